@@ -6,6 +6,7 @@
 #include "main/MainUnit.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
+#include "support/WindowControls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,6 +30,7 @@ using namespace tintor;
 struct Windows {
     QTemporaryDir dir;
     ScriptedPlatform platform;
+    std::unique_ptr<SharedState> shared;
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TColorSaveForm> form;
 
@@ -37,10 +39,11 @@ struct Windows {
         platform.exeDir = dir.path().toStdString() + "/";
         platform.settingsPath = platform.exeDir + SettingsFileName;
         SaveSettingsFile(platform.settingsPath, FirstSettings());
-        main = std::make_unique<TMainForm>(platform);
+        shared = std::make_unique<SharedState>(platform);
+        main = std::make_unique<TMainForm>(*shared);
         main->Guard([&] { main->FormCreate(); });
         main->show();
-        form = std::make_unique<TColorSaveForm>(*main, platform);
+        form = std::make_unique<TColorSaveForm>(*shared, *main);
         main->SetColorSaveForm(form.get());
         main->Guard([&] { form->FormCreate(); });
         form->show();
@@ -72,11 +75,11 @@ void BM_ButtonShow(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w.main->CopyEdit->SetBytes(texts[i++ % texts.size()]);
+        Ui(*w.main).CopyEdit->SetBytes(texts[i++ % texts.size()]);
         w.platform.calls.clear();
         Windows::Settle();
         state.ResumeTiming();
-        w.main->ButtonShow->click();
+        Ui(*w.main).ButtonShow->click();
         Windows::Settle();
     }
     state.SetItemsProcessed(state.iterations());
@@ -86,11 +89,11 @@ BENCHMARK(BM_ButtonShow)->Name("handler/SHOW");
 // The format menu items in turn, each rewriting the text box from the current colour.
 void BM_FormatSwitch(benchmark::State& state) {
     Windows& w = Windows::Get();
-    w.main->CopyEdit->SetBytes("#FF8040");
-    w.main->ButtonShow->click();
+    Ui(*w.main).CopyEdit->SetBytes("#FF8040");
+    Ui(*w.main).ButtonShow->click();
     Windows::Settle();
-    QAction* const items[] = {w.main->mnuRGB, w.main->mnuDelphi, w.main->mnuVB, w.main->mnuCplus,
-                              w.main->mnuHTML};
+    QAction* const items[] = {Ui(*w.main).mnuRGB, Ui(*w.main).mnuDelphi, Ui(*w.main).mnuVB,
+                              Ui(*w.main).mnuCplus, Ui(*w.main).mnuHTML};
     std::size_t i = 0;
     for (auto _ : state) {
         items[i++ % 5]->trigger();
@@ -111,8 +114,8 @@ void BM_SlotSave(benchmark::State& state) {
         return;
     }
     w.form->RB(1)->setChecked(true);
-    w.main->CopyEdit->SetBytes("#FF8040");
-    w.main->ButtonShow->click();
+    Ui(*w.main).CopyEdit->SetBytes("#FF8040");
+    Ui(*w.main).ButtonShow->click();
     Windows::Settle();
     for (auto _ : state) {
         button->click();
@@ -128,7 +131,7 @@ BENCHMARK(BM_SlotSave)->Name("handler/SlotSave");
 void BM_SaveSettings(benchmark::State& state) {
     Windows& w = Windows::Get();
     for (auto _ : state)
-        w.main->SaveSettings();
+        w.shared->SaveSettings();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SaveSettings)->Name("handler/SaveSettings")->Repetitions(11)->UseRealTime();
@@ -147,7 +150,7 @@ long StatusKb(const char* key) {
 // line's start. Reported is how far the peak resident memory rises above what the process
 // held before the import (the kernel's peak is reset first; where it cannot be, the figure is
 // the rise above the peak so far, a lower bound).
-void BM_HugeLineImport(benchmark::State& state, QAction* TMainForm::*item, const char* name) {
+void BM_HugeLineImport(benchmark::State& state, const char* item, const char* name) {
     Windows& w = Windows::Get();
     const QString path = w.dir.filePath(QString::fromLatin1(name));
     {
@@ -161,7 +164,7 @@ void BM_HugeLineImport(benchmark::State& state, QAction* TMainForm::*item, const
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = std::max(StatusKb("VmRSS:"), 0L);
         w.platform.fileAnswers.push_back(path);
-        (w.main.get()->*item)->trigger();
+        test::FindControl<QAction>(*w.main, item)->trigger();
         Windows::Settle();
         riseMiB = std::max(riseMiB, static_cast<double>(StatusKb("VmHWM:") - before) / 1024.0);
     }
@@ -171,11 +174,11 @@ void BM_HugeLineImport(benchmark::State& state, QAction* TMainForm::*item, const
     QFile::remove(path);
     state.counters["peak_rise_MiB"] = riseMiB;
 }
-BENCHMARK_CAPTURE(BM_HugeLineImport, design, &TMainForm::mnuInportDesine, "huge.tdd")
+BENCHMARK_CAPTURE(BM_HugeLineImport, design, "mnuInportDesine", "huge.tdd")
     ->Name("import/HugeLineDesign")
     ->Iterations(1)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(BM_HugeLineImport, colours, &TMainForm::mnuPort, "huge.tud")
+BENCHMARK_CAPTURE(BM_HugeLineImport, colours, "mnuPort", "huge.tud")
     ->Name("import/HugeLineColours")
     ->Iterations(1)
     ->Repetitions(3);

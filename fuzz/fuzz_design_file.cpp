@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckApplied(lines, recorder);
 
     const auto& a = recorder.applied;
-    const DesignColors colors{a[0].second, a[1].second, a[2].second, a[3].second, a[4].second,
-                              a[5].second, a[7].second, a[8].second, a[9].second};
+    const WindowDesign colors{{a[0].second, a[1].second, a[2].second, a[3].second, a[4].second,
+                               a[5].second, a[7].second, a[8].second, a[9].second}};
     Recorder again;
     ImportDesign(SplitTextLines(JoinTextLines(ExportDesign(colors))), again);
     FUZZ_CHECK(again.applied == recorder.applied);

@@ -8,6 +8,7 @@
 #include "main/MakerInfo.h"
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
+#include "platform/Utf8.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 namespace tintor {
 
 namespace {
-
 // Long options of the command line.
 constexpr std::array<std::string_view, 8> OwnOptions = {
     "convert", "to", "contrast", "export-palette", "import-palette", "pick", "help", "version"};
@@ -50,10 +50,6 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view name
     for (std::string_view entry : list)
         if (entry == name) return true;
     return false;
-}
-
-QString U(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 int Usage(const QString& message) {

@@ -13,6 +13,7 @@
 #include "platform/Cp932.h"
 #include "platform/InstallPaths.h"
 #include "platform/SingleInstance.h"
+#include "platform/Utf8.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextFile.h"
 
@@ -24,12 +25,7 @@
 namespace tintor {
 
 namespace {
-
 namespace fs = std::filesystem;
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Error messages carry file names as the file system gives them.
 QString MessageOf(const std::exception& error) {

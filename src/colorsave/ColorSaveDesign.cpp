@@ -4,17 +4,14 @@
 #include "platform/FontFit.h"
 #include "platform/HintTracker.h"
 #include "platform/Pictures.h"
+#include "platform/Utf8.h"
+#include "settings/SettingsEntries.h"
 
 #include <QShortcut>
 
 namespace tintor {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 template <typename W> W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
@@ -143,7 +140,7 @@ void TColorSaveForm::CreateControls() {
             name->setGeometry(120, top, 73, 20);
             name->SetBevel(ColorPanel::Lowered);
             name->setFont(nameFont);
-            name->SetCaption("none");
+            name->SetCaption(EmptySlotName);
             SetTag(name, n);
 
             QPushButton* def = AddButton(box, "Def" + slot, {200, top, 60, 20}, "Default", "");

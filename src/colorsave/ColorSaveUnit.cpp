@@ -4,9 +4,10 @@
 
 #include "colorsave/HtmlTestPage.h"
 #include "colour/ColorNames.h"
-#include "main/MainUnit.h"
 #include "platform/Cp932.h"
 #include "platform/HintTracker.h"
+#include "platform/Utf8.h"
+#include "settings/SettingsEntries.h"
 #include "settings/TextFile.h"
 
 #include <QCloseEvent>
@@ -18,23 +19,6 @@
 namespace tintor {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-// Runs on leaving a scope, also when an error ends it.
-template <typename F> class ScopeExit {
-public:
-    explicit ScopeExit(F f) : f_(std::move(f)) {}
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() { f_(); }
-
-private:
-    F f_;
-};
-
 // Slot range of the group a group button's tag names: 0 -> 1..4, 1 -> 5..8, 2 -> 9..12.
 bool GroupRange(const QObject* sender, std::int32_t& first, std::int32_t& last) {
     const int tag = TagOf(sender);
@@ -44,13 +28,10 @@ bool GroupRange(const QObject* sender, std::int32_t& first, std::int32_t& last) 
     return true;
 }
 
-constexpr const char* EmptySlotName = "none";
-constexpr const char* ResetSlotColor = "$00FFFFFF";
-
 } // namespace
 
-TColorSaveForm::TColorSaveForm(TMainForm& main, Platform& platform, QWidget* parent)
-    : QWidget(parent), main_(main), platform_(platform) {
+TColorSaveForm::TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget* parent)
+    : QWidget(parent), state_(state), main_(main), platform_(state.platform()) {
     CreateControls();
     ConnectHandlers();
     AddContrastCheck();
@@ -83,10 +64,23 @@ QString TColorSaveForm::StatusText() const {
     return StatusBar->text();
 }
 
+TColor TColorSaveForm::SlotColor(int n) const {
+    return Swatch(n)->Color();
+}
+const std::string& TColorSaveForm::SlotCaption(int n) const {
+    return ColorNameOf(n)->Caption();
+}
+void TColorSaveForm::ShowSlotColor(int n, TColor color) {
+    Swatch(n)->SetColor(color);
+}
+void TColorSaveForm::ShowSlotName(int n, const std::string& name) {
+    ColorNameOf(n)->SetCaption(name);
+}
+
 void TColorSaveForm::ConnectHandlers() {
     auto bind = [this](QAbstractButton* button, auto handler) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { main_.Guard([handler] { handler(); }); });
+                [this, handler] { state_.Guard([handler] { handler(); }); });
     };
     for (QAbstractButton* b : {Save1, Save2, Save3})
         bind(b, [this, b] { Save1Click(b); });
@@ -108,7 +102,7 @@ void TColorSaveForm::ConnectHandlers() {
 
     connect(Buttonhtml, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PMhint->popup(Buttonhtml->mapToGlobal(pos)); });
-    connect(N1, &QAction::triggered, this, [this] { main_.Guard([this] { N1Click(); }); });
+    connect(N1, &QAction::triggered, this, [this] { state_.Guard([this] { N1Click(); }); });
 
     // Typing into the combo box's text leaves no item selected; choosing an item selects it.
     connect(cb_html->lineEdit(), &QLineEdit::textEdited, this, [this] { htmlTextTyped_ = true; });
@@ -122,40 +116,38 @@ void TColorSaveForm::FormCreate() {
     try {
         FormCreateSteps();
     } catch (const std::exception& error) {
-        main_.StartupFailed(error);
+        state_.StartupFailed(error);
     }
 }
 
 void TColorSaveForm::FormCreateSteps() {
-    SettingsArray& settings = main_.Settings;
+    const SettingsArray& settings = state_.Settings;
 
     // 1. The main window's stored style takes effect here.
-    const bool mainOnTop = settings[idx::MainStyle] == "StayOnTop";
-    platform_.SetStayOnTop(&main_, mainOnTop);
-    main_.mnuWindowPos->setChecked(mainOnTop);
+    main_.ApplyStayOnTop(MainStaysOnTop(settings));
 
     // 2. Slots; a bad colour text stops the set-up at that slot.
     for (int n = 1; n <= 12; ++n) {
-        Swatch(n)->SetColor(IdentTextToColor(settings[idx::SlotColor0 + n]));
-        ColorNameOf(n)->SetCaption(settings[idx::SlotName0 + n]);
+        Swatch(n)->SetColor(IdentTextToColor(SlotColorText(settings, n)));
+        ColorNameOf(n)->SetCaption(SlotName(settings, n));
     }
 
     // 3. Group names into the name fields and page captions.
     for (int g = 1; g <= 3; ++g) {
-        const std::string& name = settings[idx::GroupName0 + g];
+        const std::string& name = GroupName(settings, g);
         ShowGroupName(g, name);
         PageControl1->setTabText(g - 1, FromCp932(name));
     }
 
     // 4. This window's style.
-    const bool normal = settings[idx::SaveFormStyle] == "Normal";
+    const bool normal = !SavedColorsStayOnTop(settings);
     platform_.SetStayOnTop(this, !normal);
     (normal ? FStyle1 : FStyle2)->setChecked(true);
 
     // 5. The combo box items and its shown text.
     for (int g = 1; g <= 3; ++g)
-        cb_html->setItemText(g - 1, GroupItemText(settings[idx::GroupName0 + g]));
-    cb_html->setEditText(GroupItemText(settings[idx::GroupName0 + 1]));
+        cb_html->setItemText(g - 1, GroupItemText(GroupName(settings, g)));
+    cb_html->setEditText(GroupItemText(GroupName(settings, 1)));
 
     // 6. Every hint of the program goes to this window's status line from now on.
     HintTracker::Instance().SetHandler([self = QPointer<TColorSaveForm>(this)](const QString& h) {
@@ -183,28 +175,27 @@ bool TColorSaveForm::SlotText(int n, std::string& text) const {
 void TColorSaveForm::Save1Click(QObject* sender) {
     if (!GroupRange(sender, SaveFirstSlot, SaveLastSlot)) return;
     // Only a text of at least 7 bytes (the shortest display text, "#RRGGBB") lets Save go on.
-    if (main_.CopyEdit->Bytes().size() < 7) return;
+    if (main_.ShownText().size() < 7) return;
     const int n = SelectedSlot(SaveFirstSlot, SaveLastSlot);
     if (n == 0) return;
 
-    const TColor color = main_.CurrentColor;
+    const TColor color = state_.CurrentColor;
     Swatch(n)->SetColor(color);
     ColorPanel* name = ColorNameOf(n);
     // Each ticked format item writes its text; with several ticked the last one wins.
-    if (main_.mnuHTML->isChecked()) name->SetCaption(ColorToHtmlText(color));
-    if (main_.mnuRGB->isChecked()) name->SetCaption(ColorToRgbText(color));
-    if (main_.mnuDelphi->isChecked()) name->SetCaption(ColorToDelphiText(color));
-    if (main_.mnuVB->isChecked()) {
-        // One more "&" at each end, so the panel shows the plain Visual Basic text.
-        std::string wrapped(1, '&');
-        wrapped.append(ColorToVbText(color)).push_back('&');
-        name->SetCaption(wrapped);
+    for (const int format : main_.TickedFormats()) {
+        if (format == FormatVb) {
+            // One more "&" at each end, so the panel shows the plain Visual Basic text.
+            std::string wrapped(1, '&');
+            wrapped.append(ColorToVbText(color)).push_back('&');
+            name->SetCaption(wrapped);
+        } else if (const auto text = FormatColorText(format, color)) {
+            name->SetCaption(*text);
+        }
     }
-    if (main_.mnuCplus->isChecked()) name->SetCaption(ColorToCppText(color));
 
-    main_.Settings[idx::SlotColor0 + n] = ColorToIdentText(color);
-    main_.Settings[idx::SlotName0 + n] = name->Caption();
-    main_.SaveSettings();
+    SetSlot(state_.Settings, n, ColorToIdentText(color), name->Caption());
+    state_.SaveSettings();
 }
 
 void TColorSaveForm::Set1Click(QObject* sender) {
@@ -212,9 +203,7 @@ void TColorSaveForm::Set1Click(QObject* sender) {
     const int n = SelectedSlot(SetFirstSlot, SetLastSlot);
     std::string text;
     if (n == 0 || !SlotText(n, text)) return;
-    main_.CopyEdit->SetBytes(text);
-    main_.MainPanel->SetColor(Swatch(n)->Color());
-    main_.CurrentColor = main_.MainPanel->Color();
+    main_.PutColor(Swatch(n)->Color(), text);
 }
 
 void TColorSaveForm::Copy1Click(QObject* sender) {
@@ -230,24 +219,21 @@ void TColorSaveForm::Copy1Click(QObject* sender) {
 void TColorSaveForm::Def1Click(QObject* sender) {
     const int n = TagOf(sender);
     if (n < 1 || n > 12) return;
-    main_.Settings[idx::SlotColor0 + n] = ResetSlotColor;
-    main_.Settings[idx::SlotName0 + n] = EmptySlotName;
+    ResetSlot(state_.Settings, n);
     Swatch(n)->SetColor(clWhite);
     ColorNameOf(n)->SetCaption(EmptySlotName);
-    main_.SaveSettings();
+    state_.SaveSettings();
 }
 
 void TColorSaveForm::ButtonDefault4Click() {
-    platform_.NormalizeTopMosts();
     // The stay-on-top windows come back after OK, Cancel or an error alike.
-    ScopeExit restore([this] { platform_.RestoreTopMosts(); });
+    const LoweredTopMosts lowered(platform_);
     const int answer = platform_.MessageBox(U("Group1～3 に登録された全ての色を初期化します"),
                                             U("TINTOR  [ Default All ]"), MB_OKCANCEL_EXCLAMATION);
     if (answer != IDOK) return;
     for (int n = 1; n <= 12; ++n) {
-        main_.Settings[idx::SlotColor0 + n] = ResetSlotColor;
-        main_.Settings[idx::SlotName0 + n] = EmptySlotName;
-        main_.SaveSettings();
+        ResetSlot(state_.Settings, n);
+        state_.SaveSettings();
         Swatch(n)->SetColor(clWhite);
         ColorNameOf(n)->SetCaption(EmptySlotName);
     }
@@ -272,9 +258,9 @@ void TColorSaveForm::ApplyGroupName(int g) {
     // An unedited field stands for exactly the bytes it was given.
     const std::string name =
         edit->text() == nameEditShown_[g - 1] ? nameEditBytes_[g - 1] : edit->Bytes();
-    main_.Settings[idx::GroupName0 + g] = name;
+    SetGroupName(state_.Settings, g, name);
     PageControl1->setTabText(g - 1, FromCp932(name));
-    main_.SaveSettings();
+    state_.SaveSettings();
 
     const QString shown = cb_html->currentText();
     cb_html->setItemText(g - 1, GroupItemText(name));
@@ -294,14 +280,14 @@ void TColorSaveForm::ButtonSetting3Click() {
 
 void TColorSaveForm::FStyle1Click() {
     platform_.SetStayOnTop(this, false);
-    main_.Settings[idx::SaveFormStyle] = "Normal";
-    main_.SaveSettings();
+    SetSavedColorsStayOnTop(state_.Settings, false);
+    state_.SaveSettings();
 }
 
 void TColorSaveForm::FStyle2Click() {
     platform_.SetStayOnTop(this, true);
-    main_.Settings[idx::SaveFormStyle] = "StayOnTop";
-    main_.SaveSettings();
+    SetSavedColorsStayOnTop(state_.Settings, true);
+    state_.SaveSettings();
 }
 
 // --- HTML test page ---
@@ -318,15 +304,14 @@ void TColorSaveForm::ButtonhtmlClick() {
         colors[i - 1] = Swatch(offset + i)->Color();
     const std::vector<std::string> lines = BuildHtmlTestPage(colors);
 
-    QString fileName = main_.SDFileName;
+    QString fileName = state_.SDFileName;
     if (!platform_.SaveFileDialog(this, U(HtmlPageFilter), U(HtmlPageExtension), fileName)) return;
-    main_.SDFileName = fileName;
+    state_.SDFileName = fileName;
     SaveTextLines(QFile::encodeName(fileName).toStdString(), lines);
 }
 
 void TColorSaveForm::N1Click() {
-    platform_.NormalizeTopMosts();
-    ScopeExit restore([this] { platform_.RestoreTopMosts(); });
+    const LoweredTopMosts lowered(platform_);
     // The fourth colour is the page's visited-link colour.
     platform_.ShowMessage(U("それぞれのグループを基準に html ファイルを作成します\r\n\r\n"
                             "　　カラーボックス 1 が BGCOLR\r\n"

@@ -2,8 +2,10 @@
 // test page command, the window style and a status line that shows every hint of the program.
 #pragma once
 
+#include "colorsave/MainWindowLink.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
+#include "state/SharedState.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -22,14 +24,13 @@
 
 namespace tintor {
 
-class TMainForm;
 class ContrastView;
 
 class TColorSaveForm : public QWidget {
     Q_OBJECT
 public:
     // Builds every control as designed; the window starts hidden.
-    TColorSaveForm(TMainForm& main, Platform& platform, QWidget* parent = nullptr);
+    TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget* parent = nullptr);
     ~TColorSaveForm() override;
 
     // Slot n (1..12) controls and group g (1..3) controls, looked up by their designed names.
@@ -41,6 +42,13 @@ public:
     ByteLineEdit* NameEdit(int g) const;
     // The one text field of the status bar.
     QString StatusText() const;
+
+    // The colour and name slot n (1..12) shows, and setting them one at a time (an import
+    // shows each step as it goes).
+    TColor SlotColor(int n) const;
+    const std::string& SlotCaption(int n) const;
+    void ShowSlotColor(int n, TColor color);
+    void ShowSlotName(int n, const std::string& name);
 
     // --- Set-up ---
     void FormCreate();
@@ -137,7 +145,8 @@ private:
     void UpdateContrastCheck();
     ContrastView* contrastView_ = nullptr;
 
-    TMainForm& main_;
+    SharedState& state_;
+    MainWindowLink& main_;
     Platform& platform_;
 
     std::int32_t SaveFirstSlot = 0;

@@ -3,6 +3,7 @@
 
 #include "colorsave/ColorSaveUnit.h"
 #include "colour/Contrast.h"
+#include "platform/Utf8.h"
 #include "platform/Widgets.h"
 
 #include <QHBoxLayout>
@@ -11,11 +12,6 @@
 namespace tintor {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 constexpr const char* FigureNames[3] = {"ContrastText", "ContrastLink", "ContrastVLink"};
 constexpr const char* FigureCaptions[3] = {"文字", "リンク", "訪問済"};
 constexpr const char* FigureRoles[3] = {"文字色", "リンク色", "訪問済みリンク色"};

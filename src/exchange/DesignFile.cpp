@@ -28,14 +28,11 @@ void ImportDesign(const std::vector<std::string>& lines, DesignSink& sink) {
     }
 }
 
-std::vector<std::string> ExportDesign(const DesignColors& colors) {
-    return {
-        ColorToIdentText(colors.versionFont), ColorToIdentText(colors.titleFont),
-        ColorToIdentText(colors.editFont),    ColorToIdentText(colors.editColor),
-        ColorToIdentText(colors.windowColor), ColorToIdentText(colors.panelColor),
-        ColorToIdentText(colors.showFont),    ColorToIdentText(colors.copyFont),
-        ColorToIdentText(colors.pasteFont),
-    };
+std::vector<std::string> ExportDesign(const WindowDesign& design) {
+    std::vector<std::string> lines;
+    for (DesignElement element : DesignElements)
+        lines.push_back(ColorToIdentText(design[element]));
+    return lines;
 }
 
 } // namespace tintor

@@ -6,14 +6,6 @@
 
 namespace tintor {
 
-namespace {
-
-// Settings entries that mirror the slots: colour of slot N at 19+N, name at 31+N.
-constexpr int ColorSettingBase = 19;
-constexpr int NameSettingBase = 31;
-
-} // namespace
-
 void ImportUserColors(const std::vector<std::string>& lines, UserColorSink& sink) {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         // Each line is read at the step that uses it, so a short file stops exactly at the first
@@ -23,8 +15,8 @@ void ImportUserColors(const std::vector<std::string>& lines, UserColorSink& sink
         sink.SetSwatchColor(slot, IdentTextToColor(LineAt(lines, colorLine)));
         sink.SetSlotName(slot, LineAt(lines, nameLine));
         // The colour text is stored as the file wrote it, not normalised.
-        sink.SetSetting(ColorSettingBase + slot, LineAt(lines, colorLine));
-        sink.SetSetting(NameSettingBase + slot, LineAt(lines, nameLine));
+        sink.SetSetting(SlotColorIndex(slot), LineAt(lines, colorLine));
+        sink.SetSetting(SlotNameIndex(slot), LineAt(lines, nameLine));
     }
 }
 

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "settings/SettingsEntries.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace tintor {
-
-inline constexpr int SlotCount = 12;
 
 // Receives the import's effects in the order they must happen.
 class UserColorSink {

@@ -1,10 +1,10 @@
 // Keyboard bindings of the main window.
 #include "main/MainKeyboard.h"
 
-#include "main/MainUnit.h"
-
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 
 namespace tintor {
 
@@ -12,12 +12,13 @@ namespace {
 
 class MainKeyboard : public QObject {
 public:
-    explicit MainKeyboard(TMainForm& form) : QObject(&form), form_(form) {
+    MainKeyboard(QWidget& form, QLineEdit* edit, QWidget* settingButton, QMenu* menu,
+                 std::function<void()> show)
+        : QObject(&form), settingButton_(settingButton), menu_(menu) {
         // Key presses reach the text box when it has the focus, the window itself otherwise.
         form.installEventFilter(this);
-        form.CopyEdit->installEventFilter(this);
-        connect(form.CopyEdit, &QLineEdit::returnPressed, &form,
-                [this] { form_.Guard([this] { form_.ButtonShowClick(); }); });
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::returnPressed, &form, std::move(show));
     }
 
 protected:
@@ -44,17 +45,18 @@ protected:
 private:
     // Where the settings button would open it, just below that button.
     void OpenMainMenu() {
-        QWidget* button = form_.SBSetting;
-        form_.PM->popup(button->mapToGlobal(QPoint(0, button->height())));
+        menu_->popup(settingButton_->mapToGlobal(QPoint(0, settingButton_->height())));
     }
 
-    TMainForm& form_;
+    QWidget* settingButton_;
+    QMenu* menu_;
 };
 
 } // namespace
 
-void InstallMainKeyboard(TMainForm& form) {
-    new MainKeyboard(form);
+void InstallMainKeyboard(QWidget& form, QLineEdit* edit, QWidget* settingButton, QMenu* menu,
+                         std::function<void()> show) {
+    new MainKeyboard(form, edit, settingButton, menu, std::move(show));
 }
 
 } // namespace tintor

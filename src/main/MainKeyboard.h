@@ -2,11 +2,17 @@
 // anywhere in the window opens the main menu at the window.
 #pragma once
 
+#include <functional>
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+
 namespace tintor {
 
-class TMainForm;
-
-// Binds the keys on the window; the bindings live as long as it does.
-void InstallMainKeyboard(TMainForm& form);
+// Binds the keys on the window: Enter in edit runs show, the menu key and Shift+F10 open menu
+// just below settingButton. The bindings live as long as the window does.
+void InstallMainKeyboard(QWidget& form, QLineEdit* edit, QWidget* settingButton, QMenu* menu,
+                         std::function<void()> show);
 
 } // namespace tintor

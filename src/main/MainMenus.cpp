@@ -6,6 +6,7 @@
 #include "main/MakerInfo.h"
 #include "platform/HintTracker.h"
 #include "platform/InstallPaths.h"
+#include "settings/SettingsEntries.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -202,7 +203,7 @@ void TMainForm::mnuHTMLClick(QObject* sender) {
         CopyEdit->clear();
     }
     CopyEdit->Redraw();
-    Settings[idx::Format] = std::to_string(n);
+    SetDisplayFormat(Settings, n);
     SaveSettings();
 }
 
@@ -245,7 +246,7 @@ void TMainForm::mnuShowHintClick() {
     mnuShowHint->setChecked(!mnuShowHint->isChecked());
     const bool hidden = mnuShowHint->isChecked();
     SetShowHint(MainPanel, !hidden);
-    Settings[idx::PanelHint] = hidden ? "Hide" : "Show";
+    SetHintShown(Settings, HintSwitch::Panel, !hidden);
     SaveSettings();
 }
 
@@ -253,14 +254,14 @@ void TMainForm::mnuEditShowHintClick() {
     mnuEditShowHint->setChecked(!mnuEditShowHint->isChecked());
     const bool hidden = mnuEditShowHint->isChecked();
     SetShowHint(CopyEdit, !hidden);
-    Settings[idx::EditHint] = hidden ? "Hide" : "Show";
+    SetHintShown(Settings, HintSwitch::Edit, !hidden);
     SaveSettings();
 }
 
 void TMainForm::mnuWindowPosClick() {
     mnuWindowPos->setChecked(!mnuWindowPos->isChecked());
     const bool onTop = mnuWindowPos->isChecked();
-    Settings[idx::MainStyle] = onTop ? "StayOnTop" : "Normal";
+    SetMainStaysOnTop(Settings, onTop);
     platform_.SetStayOnTop(this, onTop);
     SaveSettings();
 }
@@ -292,14 +293,13 @@ void TMainForm::mnuAboutClick() {
 }
 
 void TMainForm::mnuUpDateClick() {
-    platform_.NormalizeTopMosts();
+    const LoweredTopMosts lowered(platform_);
     const int answer = platform_.MessageBox(
         QStringLiteral("開発者ホームページに接続します\r\n\r\n"
                        "TINTOR の最新情報は TOP ページに設置してあるリンクを辿り、\r\n"
                        "Software 内コンテンツを御参照下さい\r\n\r\nブラウザを機動しますか？"),
         QStringLiteral("TINTOR アップデート"), MB_YESNO_EXCLAMATION);
     if (answer == IDYES) platform_.ShellOpen(QString::fromUtf8(MakerHomePage));
-    platform_.RestoreTopMosts();
 }
 
 // --- Text box ---

@@ -8,6 +8,7 @@
 #include "exchange/SlotPalette.h"
 #include "exchange/UserColorFile.h"
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "settings/TextFile.h"
 
 #include <QFile>
@@ -16,11 +17,6 @@
 namespace tintor {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The shared dialogs offer the name last chosen in them; a palette keeps its folder and base
 // name but gets its own extension, so a quick OK never writes a palette into a .tud file.
 QString OfferedName(const QString& last, const char* extension) {
@@ -64,7 +60,7 @@ void TMainForm::AddPaletteItems() {
 }
 
 void TMainForm::mnuPaletteClick(QObject* sender) {
-    auto* saveForm = colorSaveForm();
+    TColorSaveForm* saveForm = ColorSaveForm;
     if (!saveForm) return;
     const int tag = TagOf(sender);
 
@@ -78,17 +74,16 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
         const Palette palette = LoadGimpPalette(LocalPath(fileName));
         if (palette.colors.empty()) throw PaletteError(EmptyPaletteMessage);
         // A colour without a name is named as Save names it in the ticked display format.
-        int format = FormatHtml;
-        for (int n = FormatHtml; n <= FormatCpp; ++n)
-            if (FormatItem(n)->isChecked()) format = n;
+        const std::vector<int> ticked = TickedFormats();
+        const int format = ticked.empty() ? FormatHtml : ticked.back();
         const auto entries = PaletteSlotEntries(palette, format, [](std::string_view utf8) {
             return ToCp932Replacing(
                 QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
         });
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const int n = static_cast<int>(k) + 1;
-            saveForm->Swatch(n)->SetColor(IdentTextToColor(entries[k].colorText));
-            saveForm->ColorNameOf(n)->SetCaption(entries[k].name);
+            saveForm->ShowSlotColor(n, IdentTextToColor(entries[k].colorText));
+            saveForm->ShowSlotName(n, entries[k].name);
         }
         StoreSlotEntries(entries, Settings);
         SaveSettings();
@@ -99,9 +94,8 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
     // Exports: the slots as the window shows them, in slot order, empty slots included.
     std::vector<PaletteColor> colors;
     for (int n = 1; n <= SlotCount; ++n) {
-        const TColor shown = FromQColor(ToQColor(saveForm->Swatch(n)->Color()));
-        colors.push_back(
-            ToPaletteColor(shown, FromCp932(saveForm->ColorNameOf(n)->Caption()).toStdString()));
+        const TColor shown = FromQColor(ToQColor(saveForm->SlotColor(n)));
+        colors.push_back(ToPaletteColor(shown, FromCp932(saveForm->SlotCaption(n)).toStdString()));
     }
     const bool css = tag == 2;
     const char* extension = css ? CssExtension : GimpPaletteExtension;

@@ -4,6 +4,7 @@
 
 #include "colour/IntegerText.h"
 #include "picker/ScreenPicker.h"
+#include "settings/SettingsEntries.h"
 
 #include <QKeyEvent>
 
@@ -63,7 +64,7 @@ void TMainForm::mnuPickScreenColorClick() {
     }
     if (outcome.kind != PickOutcome::Picked) return;
 
-    const int n = StrToInt(Settings[idx::Format]);
+    const int n = DisplayFormat(Settings);
     if (const auto text = FormatColorText(n, outcome.color)) CopyEdit->SetBytes(*text);
     CurrentColor = outcome.color;
     MainPanel->SetColor(outcome.color);

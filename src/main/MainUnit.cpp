@@ -9,25 +9,21 @@
 #include "main/MainKeyboard.h"
 #include "main/MinimizeTogether.h"
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
+#include "settings/SettingsEntries.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
-#include <filesystem>
-#include <system_error>
 
 namespace tintor {
 
-namespace {
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-} // namespace
-
-TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), platform_(platform) {
+TMainForm::TMainForm(SharedState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
+      platform_(state.platform()), Settings(state.Settings), CurrentColor(state.CurrentColor),
+      ODFileName(state.ODFileName), SDFileName(state.SDFileName) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("TINTOR"));
     setMouseTracking(true);
@@ -44,7 +40,8 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     connect(ButtonPaste, &QToolButton::clicked, this, guarded([this] { mnuPasteClick(); }));
     // A click on the version label opens the chooser as a click on the panel does.
     VersionInfoLabel->installEventFilter(this);
-    InstallMainKeyboard(*this);
+    InstallMainKeyboard(*this, CopyEdit, SBSetting, PM,
+                        [this] { Guard([this] { ButtonShowClick(); }); });
     MinimizeTogether(*this, [this]() -> QWidget* { return ColorSaveForm; });
 }
 
@@ -66,41 +63,25 @@ void TMainForm::FormCreate() {
     try {
         FormCreateSteps();
     } catch (const std::exception& error) {
-        StartupFailed(error);
+        state_.StartupFailed(error);
     }
-}
-
-void TMainForm::StartupFailed(const std::exception& error) {
-    QString text = ErrorBoxText(error);
-    // Once a run: a later failure must not replace the kept file with one already saved over.
-    if (!settingsFileMissing_ && !settingsKept_) {
-        settingsKept_ = true;
-        settingsBackup_.Arm(platform_.SettingsPath());
-        text += QStringLiteral("\n元のファイルは次の保存の前に System.tri.bak に残します。");
-    }
-    platform_.ShowError(text);
 }
 
 void TMainForm::FormCreateSteps() {
     resize(197, 111);
 
-    // A missing System.tri is no error: start from the settings the program ships with; the
-    // next save creates the file.
-    const std::string path = platform_.SettingsPath();
-    std::error_code ec;
-    const bool missing = !std::filesystem::exists(std::filesystem::path(path), ec) && !ec;
-    settingsFileMissing_ = missing;
-    if (missing)
-        Settings = FirstSettings();
-    else
-        LoadSettingsFile(path, Settings);
+    state_.LoadSettings();
 
-    const int n = StrToInt(Settings[idx::Format]);
-    for (int k = 1; k <= 5; ++k)
+    const int n = DisplayFormat(Settings);
+    for (int k = FormatHtml; k <= FormatCpp; ++k)
         FormatItem(k)->setChecked(k == n);
 
-    SetWindowColor(IdentTextToColor(Settings[idx::WindowColor]));
-    SetFontColor(TitleLabel, IdentTextToColor(Settings[idx::TitleFontColor]));
+    // Each design colour is read as it is applied: a bad entry stops the steps right there.
+    auto applyStored = [this](DesignElement element) {
+        ApplyDesignColor(element, StoredDesignColor(Settings, element));
+    };
+    applyStored(DesignElement::WindowColor);
+    applyStored(DesignElement::TitleFont);
 
     const QSize screen = platform_.ScreenSize();
     const int t = StrToInt(Settings[idx::Top]);
@@ -108,32 +89,32 @@ void TMainForm::FormCreateSteps() {
     const int l = StrToInt(Settings[idx::Left]);
     move(l > screen.width() - 20 ? screen.width() - 250 : l, y());
 
-    SetFontColor(VersionInfoLabel, IdentTextToColor(Settings[idx::VersionFontColor]));
+    applyStored(DesignElement::VersionFont);
     setWindowTitle(FromCp932(Settings[idx::Caption]));
-    SetFontColor(CopyEdit, IdentTextToColor(Settings[idx::EditFontColor]));
-    SetBackgroundColor(CopyEdit, IdentTextToColor(Settings[idx::EditColor]));
+    applyStored(DesignElement::EditFont);
+    applyStored(DesignElement::EditColor);
 
-    const TColor base = IdentTextToColor(Settings[idx::BaseColor]);
-    MainPanel->SetColor(base);
+    const TColor base = StoredDesignColor(Settings, DesignElement::PanelColor);
+    ApplyDesignColor(DesignElement::PanelColor, base);
     CurrentColor = base;
 
-    ButtonShow->SetFontColor(IdentTextToColor(Settings[idx::ShowFontColor]));
-    ButtonCTC->SetFontColor(IdentTextToColor(Settings[idx::CopyFontColor]));
-    ButtonPaste->SetFontColor(IdentTextToColor(Settings[idx::PasteFontColor]));
+    applyStored(DesignElement::ShowFont);
+    applyStored(DesignElement::CopyFont);
+    applyStored(DesignElement::PasteFont);
 
-    const bool panelHint = Settings[idx::PanelHint] == "Show";
+    const bool panelHint = HintShown(Settings, HintSwitch::Panel);
     SetShowHint(MainPanel, panelHint);
     mnuShowHint->setChecked(!panelHint);
-    const bool editHint = Settings[idx::EditHint] == "Show";
+    const bool editHint = HintShown(Settings, HintSwitch::Edit);
     SetShowHint(CopyEdit, editHint);
     mnuEditShowHint->setChecked(!editHint);
-    const bool buttonHints = Settings[idx::ButtonHints] == "Show";
+    const bool buttonHints = HintShown(Settings, HintSwitch::Buttons);
     for (QWidget* button : {ButtonShow, ButtonCTC, ButtonPaste})
         SetShowHint(button, buttonHints);
-    const bool systemHints = Settings[idx::SystemHints] == "Show";
+    const bool systemHints = HintShown(Settings, HintSwitch::System);
     for (QWidget* button : {SBSetting, SBMinimize, SBClose})
         SetShowHint(button, systemHints);
-    MainPanel->setCursor(Settings[idx::PanelCursor] == "Cross" ? Qt::CrossCursor : Qt::ArrowCursor);
+    MainPanel->setCursor(PanelCursorCross(Settings) ? Qt::CrossCursor : Qt::ArrowCursor);
 
     const int W = width();
     const int H = height();
@@ -242,7 +223,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::MainPanelClick() {
     if (const std::optional<TColor> chosen = platform_.ChooseColor(this)) {
-        const int n = StrToInt(Settings[idx::Format]);
+        const int n = DisplayFormat(Settings);
         if (const auto text = FormatColorText(n, *chosen)) CopyEdit->SetBytes(*text);
         CurrentColor = *chosen;
         MainPanel->SetColor(*chosen);
@@ -259,7 +240,7 @@ void TMainForm::ButtonShowClick() {
     const ShowOutcome outcome = AnalyzeShowText(text);
     if (outcome.kind == ShowOutcome::Nothing) return;
     if (outcome.kind == ShowOutcome::LeadingBlank) {
-        platform_.ShowMessage(Text(NotationMessage));
+        platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();
         return;
     }
@@ -273,12 +254,12 @@ void TMainForm::AnalyzeColorText() {
     const ShowOutcome outcome = AnalyzeShowText(text);
     switch (outcome.kind) {
     case ShowOutcome::NotationThenClear:
-        platform_.ShowMessage(Text(NotationMessage));
+        platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();
         break;
     case ShowOutcome::ClearThenNotation:
         CopyEdit->clear();
-        platform_.ShowMessage(Text(NotationMessage));
+        platform_.ShowMessage(U(NotationMessage));
         break;
     case ShowOutcome::NameFound:
         CurrentColor = outcome.color;
@@ -286,7 +267,7 @@ void TMainForm::AnalyzeColorText() {
         AdjustButtonFontColor();
         break;
     case ShowOutcome::NameUnknown:
-        platform_.ShowMessage(Text(NameMessage));
+        platform_.ShowMessage(U(NameMessage));
         MainPanel->SetColor(CurrentColor);
         AdjustButtonFontColor();
         break;
@@ -296,10 +277,10 @@ void TMainForm::AnalyzeColorText() {
         AdjustButtonFontColor();
         break;
     case ShowOutcome::NumberRefused:
-        platform_.ShowMessage(Text(NumberMessage));
+        platform_.ShowMessage(U(NumberMessage));
         break;
     case ShowOutcome::Unconverted:
-        if (UnconvertedShowsNumberMessage) platform_.ShowMessage(Text(NumberMessage));
+        if (UnconvertedShowsNumberMessage) platform_.ShowMessage(U(NumberMessage));
         break;
     case ShowOutcome::Nothing:
     case ShowOutcome::LeadingBlank:
@@ -313,7 +294,7 @@ void TMainForm::ButtonCTCClick() {
     switch (AnalyzeCopyText(text)) {
     case CopyOutcome::LengthRefused:
         CopyEdit->clear();
-        platform_.ShowMessage(Text(CopyLengthMessage));
+        platform_.ShowMessage(U(CopyLengthMessage));
         break;
     case CopyOutcome::Copy:
         platform_.SetClipboardText(CopyEdit->selectedText());
@@ -327,7 +308,7 @@ void TMainForm::ButtonCTCClick() {
 
 void TMainForm::ReportBadCopyFormat() {
     CopyEdit->clear();
-    platform_.ShowMessage(Text(CopyFormatMessage));
+    platform_.ShowMessage(U(CopyFormatMessage));
 }
 
 void TMainForm::AdjustButtonFontColor() {
@@ -337,30 +318,91 @@ void TMainForm::AdjustButtonFontColor() {
     ButtonPaste->SetFontColor(color);
 }
 
-void TMainForm::ApplyColorText(const std::string& text) {
-    const TColor value = IdentTextToColor(text);
-    CurrentColor = value;
-    MainPanel->SetColor(value);
-    AdjustButtonFontColor();
-}
-
 // --- Shared routines ---
 
-void TMainForm::SaveSettings() {
-    settingsBackup_.BeforeSave();
-    SaveSettingsFile(platform_.SettingsPath(), Settings);
+// --- The window design: the one place its colours meet the controls ---
+
+void TMainForm::ApplyDesignColor(DesignElement element, TColor color) {
+    switch (element) {
+    case DesignElement::VersionFont:
+        SetFontColor(VersionInfoLabel, color);
+        break;
+    case DesignElement::TitleFont:
+        SetFontColor(TitleLabel, color);
+        break;
+    case DesignElement::EditFont:
+        SetFontColor(CopyEdit, color);
+        break;
+    case DesignElement::EditColor:
+        SetBackgroundColor(CopyEdit, color);
+        break;
+    case DesignElement::WindowColor:
+        SetWindowColor(color);
+        break;
+    case DesignElement::PanelColor:
+        MainPanel->SetColor(color);
+        break;
+    case DesignElement::ShowFont:
+        ButtonShow->SetFontColor(color);
+        break;
+    case DesignElement::CopyFont:
+        ButtonCTC->SetFontColor(color);
+        break;
+    case DesignElement::PasteFont:
+        ButtonPaste->SetFontColor(color);
+        break;
+    case DesignElement::SystemPanel:
+        SystemPanel->SetColor(color);
+        break;
+    }
+}
+
+WindowDesign TMainForm::CurrentDesign() const {
+    WindowDesign design;
+    design[DesignElement::VersionFont] = FontColorOf(VersionInfoLabel);
+    design[DesignElement::TitleFont] = FontColorOf(TitleLabel);
+    design[DesignElement::EditFont] = FontColorOf(CopyEdit);
+    design[DesignElement::EditColor] = BackgroundColorOf(CopyEdit);
+    design[DesignElement::WindowColor] = windowColor_;
+    design[DesignElement::PanelColor] = MainPanel->Color();
+    design[DesignElement::ShowFont] = ButtonShow->FontColor();
+    design[DesignElement::CopyFont] = ButtonCTC->FontColor();
+    design[DesignElement::PasteFont] = ButtonPaste->FontColor();
+    return design;
+}
+
+void TMainForm::ApplyDesign(const WindowDesign& design) {
+    for (DesignElement element : DesignElements)
+        ApplyDesignColor(element, design[element]);
+    ApplyDesignColor(DesignElement::SystemPanel, design[DesignElement::WindowColor]);
 }
 
 void TMainForm::CaptureDesign() {
-    Settings[idx::WindowColor] = ColorToIdentText(windowColor_);
-    Settings[idx::TitleFontColor] = ColorToIdentText(FontColorOf(TitleLabel));
-    Settings[idx::VersionFontColor] = ColorToIdentText(FontColorOf(VersionInfoLabel));
-    Settings[idx::EditFontColor] = ColorToIdentText(FontColorOf(CopyEdit));
-    Settings[idx::EditColor] = ColorToIdentText(BackgroundColorOf(CopyEdit));
-    Settings[idx::BaseColor] = ColorToIdentText(MainPanel->Color());
-    Settings[idx::ShowFontColor] = ColorToIdentText(ButtonShow->FontColor());
-    Settings[idx::CopyFontColor] = ColorToIdentText(ButtonCTC->FontColor());
-    Settings[idx::PasteFontColor] = ColorToIdentText(ButtonPaste->FontColor());
+    StoreDesign(CurrentDesign(), Settings);
+}
+
+// --- What the saved colours window reaches ---
+
+std::string TMainForm::ShownText() const {
+    return CopyEdit->Bytes();
+}
+
+std::vector<int> TMainForm::TickedFormats() const {
+    std::vector<int> ticked;
+    for (int n = FormatHtml; n <= FormatCpp; ++n)
+        if (FormatItem(n)->isChecked()) ticked.push_back(n);
+    return ticked;
+}
+
+void TMainForm::PutColor(TColor color, const std::string& text) {
+    CopyEdit->SetBytes(text);
+    MainPanel->SetColor(color);
+    CurrentColor = MainPanel->Color();
+}
+
+void TMainForm::ApplyStayOnTop(bool onTop) {
+    platform_.SetStayOnTop(this, onTop);
+    mnuWindowPos->setChecked(onTop);
 }
 
 void TMainForm::ConfirmCommand() {

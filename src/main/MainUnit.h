@@ -1,12 +1,16 @@
 // TINTOR's main window: the borderless 197 x 111 window with its title strip, colour panel,
-// text box, SHOW/COPY/PASTE buttons, seven menus, and the settings it owns.
+// text box, SHOW/COPY/PASTE buttons and seven menus. Its public face is short: creation and
+// start-up, the close-time step, its colour, and what the saved colours window may reach
+// (MainWindowLink). Controls, menus and handlers are its own.
 #pragma once
 
+#include "colorsave/MainWindowLink.h"
 #include "colour/ColorValue.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
-#include "settings/SettingsBackup.h"
 #include "settings/SettingsFile.h"
+#include "settings/WindowDesign.h"
+#include "state/SharedState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,26 +24,44 @@ namespace tintor {
 
 class TColorSaveForm;
 
-class TMainForm : public QWidget {
+class TMainForm : public QWidget, public MainWindowLink {
     Q_OBJECT
 public:
-    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+    // Builds every control and menu as designed; FormCreate then applies the settings.
+    explicit TMainForm(SharedState& state, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    Platform& platform() { return platform_; }
-    // The saved colours window, created after this one by the program entry.
+    // Loads System.tri into the shared state and applies it; an error goes to the error box.
+    void FormCreate();
+    // The saved colours window, created after this one by the program entry (or none).
     void SetColorSaveForm(TColorSaveForm* form) { ColorSaveForm = form; }
-    TColorSaveForm* colorSaveForm() const { return ColorSaveForm; }
-
     // Runs a handler through the error box guard.
-    void Guard(const std::function<void()>& handler) { Guarded(platform_, handler); }
+    void Guard(const std::function<void()>& handler) { state_.Guard(handler); }
+    // The close-time step: stores the position (or, after "DefaultAll", the reset values) and
+    // saves; returns whether the window may close.
+    bool FormCloseQuery();
+    // The window's own colour (title strip).
+    TColor WindowColor() const { return windowColor_; }
 
-    // --- Data (zero-filled at creation) ---
-    std::uint8_t ResetOnClose = 0;
-    TColor CurrentColor = 0;
-    SettingsArray Settings;
+    // What the saved colours window reaches of this one.
+    std::string ShownText() const override;
+    std::vector<int> TickedFormats() const override;
+    void PutColor(TColor color, const std::string& text) override;
+    void ApplyStayOnTop(bool onTop) override;
 
-    // --- Controls ---
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Tests drive a few handlers directly; controls they find by their object names.
+    friend struct MainFormProbe;
+
+    // --- Controls (object names as the member names) ---
     QLabel* TitleLabel = nullptr;
     QLabel* IconImg = nullptr;
     ColorPanel* SystemPanel = nullptr;
@@ -106,27 +128,15 @@ public:
     QAction* mnuButtonHelp3 = nullptr;
     QAction* mnuPickScreenColor = nullptr; // in PM and MainPM, key Ctrl+E
 
-    // The shared file dialogs remember the name last chosen in each.
-    QString ODFileName;
-    QString SDFileName;
-
-    // The window's own colour (title strip), kept as a colour value.
-    TColor WindowColor() const { return windowColor_; }
     void SetWindowColor(TColor color);
 
-    // --- Start-up and the window (creation, dragging, title-bar buttons, colour chooser) ---
-    void FormCreate();
-    // Shows the error that ended a window's creation steps. When System.tri was there, it is
-    // kept as System.tri.bak before the next save replaces it, and the box says so.
-    void StartupFailed(const std::exception& error);
+    // --- The window (dragging, title-bar buttons, colour chooser) ---
     void FormHitTest(const QPoint& globalPos);
     void SBSettingClick();
     void SBMinimizeClick();
     void SBCloseClick();
     void mnuCloseClick();
     void MainPanelClick();
-    // The close-time step; returns whether the window may close.
-    bool FormCloseQuery();
 
     // --- Colour text (SHOW, COPY) ---
     void ButtonShowClick();
@@ -134,7 +144,6 @@ public:
     void ButtonCTCClick();
     void ReportBadCopyFormat();
     void AdjustButtonFontColor();
-    void ApplyColorText(const std::string& text);
 
     // --- Menus ---
     void mnuHTMLClick(QObject* sender);
@@ -161,7 +170,12 @@ public:
     void mnuPaletteClick(QObject* sender);
 
     // --- Shared routines ---
-    void SaveSettings();
+    void SaveSettings() { state_.SaveSettings(); }
+    // The design the window shows, and showing one; one element at a time.
+    WindowDesign CurrentDesign() const;
+    void ApplyDesign(const WindowDesign& design);
+    void ApplyDesignColor(DesignElement element, TColor color);
+    // Stores the design the window shows into the settings.
     void CaptureDesign();
     void ConfirmCommand();
     void ConfirmTheme();
@@ -169,15 +183,6 @@ public:
     // The format item whose tag is n (1..5), or nullptr.
     QAction* FormatItem(int n) const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void FormCreateSteps();
     void CreateControls(); // design values (MainDesign.cpp)
     void CreateMenus();    // the seven menus (MainMenus.cpp)
@@ -190,14 +195,30 @@ private:
     void ChooseAppearanceColor(int index, const std::function<void(TColor)>& apply);
     // Typed command words; returns whether the text was one (MainCommands.cpp).
     bool RunTypedCommand(const std::string& text);
-    void ApplyTheme(const TColor (&colors)[7]);
+    void ApplyTheme(const Theme& theme);
+    // What the command words do.
+    void SetButtonHints(bool shown);
+    void SetSystemHints(bool shown);
+    void ResetAllAtClose();
+    void ResetWindowColor();
+    void ChooseWindowColor();
+    void ChooseTitleFontColor();
+    void ResetTitleFontColor();
+    void SetPanelCursor(bool cross);
+    void UseTheme(const Theme& theme);
     std::string HelpFilePath();
 
+    SharedState& state_;
     Platform& platform_;
+    // The shared state under the names the handlers use.
+    SettingsArray& Settings;
+    TColor& CurrentColor;
+    QString& ODFileName;
+    QString& SDFileName;
+
     TColorSaveForm* ColorSaveForm = nullptr;
-    bool settingsFileMissing_ = false;
-    bool settingsKept_ = false;
-    SettingsBackup settingsBackup_;
+    // Set by "DefaultAll": the close stores the reset values instead of the position.
+    std::uint8_t ResetOnClose = 0;
     TColor windowColor_ = 0x80000001;
     bool dragging_ = false;
     QPoint dragOffset_;

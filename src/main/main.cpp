@@ -9,6 +9,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
+#include "state/SharedState.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     tintor::SingleInstance instance(QString::fromStdString(platform.SettingsPath()));
     if (!instance.Acquire()) return 0;
 
-    tintor::TMainForm mainForm(platform);
+    tintor::SharedState state(platform);
+    tintor::TMainForm mainForm(state);
     mainForm.Guard([&] { mainForm.FormCreate(); });
     mainForm.show();
 
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     // screen, so the main window appears without waiting for it.
     std::unique_ptr<tintor::TColorSaveForm> colorSaveForm;
     tintor::AfterFirstPaint(&mainForm, [&] {
-        colorSaveForm = std::make_unique<tintor::TColorSaveForm>(mainForm, platform);
+        colorSaveForm = std::make_unique<tintor::TColorSaveForm>(state, mainForm);
         mainForm.SetColorSaveForm(colorSaveForm.get());
         mainForm.Guard([&] { colorSaveForm->FormCreate(); });
     });

@@ -93,20 +93,6 @@ private:
     int grabTries_ = 0;
 };
 
-// Lowers the stay-on-top windows for as long as it lives.
-class LoweredTopMosts {
-public:
-    explicit LoweredTopMosts(Platform& platform) : platform_(platform) {
-        platform_.NormalizeTopMosts();
-    }
-    ~LoweredTopMosts() { platform_.RestoreTopMosts(); }
-    LoweredTopMosts(const LoweredTopMosts&) = delete;
-    LoweredTopMosts& operator=(const LoweredTopMosts&) = delete;
-
-private:
-    Platform& platform_;
-};
-
 } // namespace
 
 PickOutcome RunScreenPicker(Platform& platform, int format) {

@@ -87,6 +87,21 @@ public:
     virtual PortalAnswer PortalPickColor() = 0;
 };
 
+// Lowers the stay-on-top windows for as long as it lives, so a box or viewer opened meanwhile
+// is not hidden behind them; they come back also when an error ends the scope.
+class LoweredTopMosts {
+public:
+    explicit LoweredTopMosts(Platform& platform) : platform_(platform) {
+        platform_.NormalizeTopMosts();
+    }
+    ~LoweredTopMosts() { platform_.RestoreTopMosts(); }
+    LoweredTopMosts(const LoweredTopMosts&) = delete;
+    LoweredTopMosts& operator=(const LoweredTopMosts&) = delete;
+
+private:
+    Platform& platform_;
+};
+
 // Runs a handler; an error escaping it is shown in the error box and the program goes on.
 void Guarded(Platform& platform, const std::function<void()>& handler);
 

@@ -1,6 +1,7 @@
 // Reset values, the shipped first settings, and loading and saving the 51 entries.
 #include "settings/SettingsFile.h"
 
+#include "settings/SettingsEntries.h"
 #include "settings/TextFile.h"
 #include "settings/TextLines.h"
 
@@ -15,25 +16,28 @@ constexpr const char* ResetMainValues[20] = {
     "TINTOR", "$00000000", "$00FFFFFF", "$00C0C0C0", "$00000000", "$00000000", "$00000000",
     "Show",   "Show",      "Show",      "Show",      "TINTOR",    "TINTOR"};
 constexpr const char* ResetGroupNames[3] = {"Group1", "Group2", "Group3"};
-constexpr const char* EmptySlotColor = "$00FFFFFF";
-constexpr const char* EmptySlotName = "none";
 } // namespace
 
 void StoreResetValues(SettingsArray& settings) {
     for (int i = 0; i < 20; ++i)
         settings[i] = ResetMainValues[i];
     for (int g = 1; g <= 3; ++g)
-        settings[idx::GroupName0 + g] = ResetGroupNames[g - 1];
+        SetGroupName(settings, g, ResetGroupNames[g - 1]);
+}
+
+const char* ResetValue(int index) {
+    if (index >= 0 && index < 20) return ResetMainValues[index];
+    if (index > idx::GroupName0 && index <= idx::GroupName0 + 3)
+        return ResetGroupNames[index - idx::GroupName0 - 1];
+    return "";
 }
 
 SettingsArray FirstSettings() {
     SettingsArray settings;
     StoreResetValues(settings);
-    for (int n = 1; n <= 12; ++n) {
-        settings[idx::SlotColor0 + n] = EmptySlotColor;
-        settings[idx::SlotName0 + n] = EmptySlotName;
-    }
-    settings[idx::SaveFormStyle] = "Normal";
+    for (int n = 1; n <= SlotCount; ++n)
+        ResetSlot(settings, n);
+    SetSavedColorsStayOnTop(settings, false);
     return settings;
 }
 

@@ -43,6 +43,9 @@ inline constexpr const char* SettingsFileName = "System.tri";
 // Stores the reset values into entries 0 to 19 and 44 to 46, in index order.
 void StoreResetValues(SettingsArray& settings);
 
+// The reset value of entry index (0..19 and the group names 44..46).
+const char* ResetValue(int index);
+
 // The settings the program ships with: reset values, reset slots, "Normal" for entry 47.
 SettingsArray FirstSettings();
 

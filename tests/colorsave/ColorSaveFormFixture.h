@@ -34,6 +34,7 @@ protected:
     QTemporaryDir dir;
     ScriptedPlatform platform;
     SettingsArray settings = FirstSettings();
+    std::unique_ptr<SharedState> state;
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TColorSaveForm> form;
 
@@ -43,9 +44,10 @@ protected:
         platform.exeDir = Path("");
         platform.settingsPath = Path("System.tri");
         WriteSettings();
-        main = std::make_unique<TMainForm>(platform);
+        state = std::make_unique<SharedState>(platform);
+        main = std::make_unique<TMainForm>(*state);
         main->Guard([&] { main->FormCreate(); });
-        form = std::make_unique<TColorSaveForm>(*main, platform);
+        form = std::make_unique<TColorSaveForm>(*state, *main);
         main->SetColorSaveForm(form.get());
         main->Guard([&] { form->FormCreate(); });
     }
@@ -54,6 +56,7 @@ protected:
         if (main) main->SetColorSaveForm(nullptr);
         form.reset();
         main.reset();
+        state.reset();
     }
 
     std::string Path(const std::string& name) const {
@@ -68,8 +71,8 @@ protected:
 
     // Ticks exactly the given display format items of the main window.
     void Tick(std::initializer_list<QAction*> ticked) {
-        for (QAction* item :
-             {main->mnuHTML, main->mnuRGB, main->mnuDelphi, main->mnuVB, main->mnuCplus})
+        for (QAction* item : {Ui(*main).mnuHTML, Ui(*main).mnuRGB, Ui(*main).mnuDelphi,
+                              Ui(*main).mnuVB, Ui(*main).mnuCplus})
             item->setChecked(std::find(ticked.begin(), ticked.end(), item) != ticked.end());
     }
 

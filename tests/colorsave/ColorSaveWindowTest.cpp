@@ -1,6 +1,7 @@
 // The saved colours window: its controls, set-up from System.tri, group names, window style,
 // hints and status line, and closing.
 #include "ColorSaveFormFixture.h"
+#include "support/WindowControls.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -138,7 +139,7 @@ TEST_P(StyleEntries, SetTheWindowStylesExactly) {
     settings[idx::MainStyle] = c.mainStyle;
     settings[idx::SaveFormStyle] = c.formStyle;
     Start();
-    EXPECT_EQ(main->mnuWindowPos->isChecked(), c.mainOnTop);
+    EXPECT_EQ(Ui(*main).mnuWindowPos->isChecked(), c.mainOnTop);
     EXPECT_EQ(bool(main->windowFlags() & Qt::WindowStaysOnTopHint), c.mainOnTop);
     EXPECT_EQ(bool(form->windowFlags() & Qt::WindowStaysOnTopHint), c.formOnTop);
     EXPECT_EQ(form->FStyle1->isChecked(), !c.formOnTop);
@@ -171,7 +172,7 @@ TEST_F(ColorSaveFormTest, BadSlotColourStopsSetUpAtThatSlot) {
     EXPECT_EQ(errors[0].rfind(Utf8(U("ShowError: 'bogus' は整数ではありません")), 0), 0u);
 
     // Step 1 and the slots before the bad one took effect ...
-    EXPECT_TRUE(main->mnuWindowPos->isChecked());
+    EXPECT_TRUE(Ui(*main).mnuWindowPos->isChecked());
     EXPECT_EQ(form->Swatch(4)->Color(), 0x00ABCDEF);
     EXPECT_EQ(form->ColorNameOf(4)->Caption(), "#EFCDAB");
     // ... everything from the bad slot on stays as designed.
@@ -206,7 +207,7 @@ TEST_P(GroupRenaming, StoresShowsAndListsTheName) {
     ok[g - 1]->click();
 
     const std::string bytes = Sjis(utf8);
-    EXPECT_EQ(main->Settings[idx::GroupName0 + g], bytes);
+    EXPECT_EQ(state->Settings[idx::GroupName0 + g], bytes);
     EXPECT_EQ(FileLines().at(idx::GroupName0 + g), bytes);
     EXPECT_EQ(form->PageControl1->tabText(g - 1), U(utf8));
     EXPECT_EQ(form->cb_html->itemText(g - 1), U(utf8) + U(" の色を使用する"));
@@ -256,11 +257,11 @@ TEST_F(ColorSaveFormTest, HintsOfBothWindowsReachTheStatusLine) {
     EXPECT_EQ(form->StatusText(), U("右クリックでヒントが出ます"));
 
     // The main window's controls and menu items, the window itself hidden; only the long part.
-    SetHint(main->ButtonShow, U("短い|長いヒント"));
-    Hover(main->ButtonShow);
+    SetHint(Ui(*main).ButtonShow, U("短い|長いヒント"));
+    Hover(Ui(*main).ButtonShow);
     EXPECT_EQ(form->StatusText(), U("長いヒント"));
-    HintTracker::Instance().ActionHovered(main->mnuCSFShow);
-    EXPECT_EQ(form->StatusText(), HintOf(main->mnuCSFShow));
+    HintTracker::Instance().ActionHovered(Ui(*main).mnuCSFShow);
+    EXPECT_EQ(form->StatusText(), HintOf(Ui(*main).mnuCSFShow));
     EXPECT_FALSE(form->StatusText().isEmpty());
 }
 
@@ -293,9 +294,9 @@ TEST_F(ColorSaveFormTest, MouseMovesWriteTheStatusLine) {
 
 TEST_F(ColorSaveFormTest, ClosingOnlyHides) {
     Start();
-    Tick({main->mnuHTML});
-    main->CopyEdit->SetBytes("#123456");
-    main->CurrentColor = 0x00563412;
+    Tick({Ui(*main).mnuHTML});
+    Ui(*main).CopyEdit->SetBytes("#123456");
+    state->CurrentColor = 0x00563412;
     form->show();
     form->RB(2)->setChecked(true);
     form->close();

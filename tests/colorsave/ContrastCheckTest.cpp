@@ -1,5 +1,6 @@
 // The contrast figures of the HTML page box follow the chosen group and its slots.
 #include "colorsave/ColorSaveFormFixture.h"
+#include "support/WindowControls.h"
 
 #include "colorsave/ContrastView.h"
 
@@ -46,8 +47,8 @@ TEST_F(ContrastCheckTest, ShowsTheChosenGroupAndFollowsTheCombo) {
 
 TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
     // Save black into slot 2 (the text colour of group 1).
-    main->CurrentColor = clBlack;
-    main->CopyEdit->SetBytes("#000000");
+    state->CurrentColor = clBlack;
+    Ui(*main).CopyEdit->SetBytes("#000000");
     form->RB(2)->setChecked(true);
     form->Save1Click(form->Save1);
     EXPECT_EQ(Utf8(view->FigureText(0)), "文字 21.00 AAA");

@@ -68,9 +68,10 @@ TEST_F(SaveWindowFit, APastedNulNeverReachesTheSettingsFile) {
     // The next start reads every line, and its close keeps them.
     TearDown();
     platform.calls.clear();
-    main = std::make_unique<TMainForm>(platform);
+    state = std::make_unique<SharedState>(platform);
+    main = std::make_unique<TMainForm>(*state);
     main->Guard([&] { main->FormCreate(); });
-    form = std::make_unique<TColorSaveForm>(*main, platform);
+    form = std::make_unique<TColorSaveForm>(*state, *main);
     main->SetColorSaveForm(form.get());
     main->Guard([&] { form->FormCreate(); });
     EXPECT_TRUE(platform.CallsStartingWith("ShowError").empty());

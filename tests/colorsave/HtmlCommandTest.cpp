@@ -1,5 +1,6 @@
 // The HTML test page command and its explanation, with a scripted save dialog.
 #include "ColorSaveFormFixture.h"
+#include "support/WindowControls.h"
 
 #include "colorsave/HtmlTestPage.h"
 
@@ -27,13 +28,13 @@ protected:
 };
 
 TEST_F(HtmlCommand, CancelWritesNothing) {
-    main->SDFileName = "earlier.tud";
+    state->SDFileName = "earlier.tud";
     form->Buttonhtml->click();
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{
                   Utf8(U("SaveFileDialog[html ファイル(*.html)|*.html|html] earlier.tud"))});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"System.tri"});
-    EXPECT_EQ(main->SDFileName, "earlier.tud");
+    EXPECT_EQ(state->SDFileName, "earlier.tud");
 }
 
 TEST_F(HtmlCommand, TypedNameGetsHtmlAndThePageOfTheChosenGroup) {
@@ -52,7 +53,7 @@ TEST_F(HtmlCommand, TypedNameGetsHtmlAndThePageOfTheChosenGroup) {
         platform.fileAnswers = {typed};
         form->Buttonhtml->click();
         EXPECT_EQ(ReadBytes((typed + ".html").toStdString()), Page(c.firstSlot));
-        EXPECT_EQ(main->SDFileName, typed + ".html");
+        EXPECT_EQ(state->SDFileName, typed + ".html");
     }
     EXPECT_TRUE(platform.CallsStartingWith("ShowError").empty());
 }

@@ -1,5 +1,6 @@
 // Save, Set, Copy, Default and Default all on the slots, checked against System.tri's bytes.
 #include "ColorSaveFormFixture.h"
+#include "support/WindowControls.h"
 
 #include "colour/ColorNames.h"
 #include "colour/ColorValue.h"
@@ -21,10 +22,10 @@ class SaveGate : public ColorSaveFormTest, public ::testing::WithParamInterface<
 TEST_P(SaveGate, NeedsSevenBytesInTheTextBox) {
     const GateCase& c = GetParam();
     Start();
-    Tick({main->mnuHTML});
-    main->CurrentColor = 0x00563412;
-    main->CopyEdit->SetBytes(c.text);
-    ASSERT_EQ(main->CopyEdit->Bytes(), c.text);
+    Tick({Ui(*main).mnuHTML});
+    state->CurrentColor = 0x00563412;
+    Ui(*main).CopyEdit->SetBytes(c.text);
+    ASSERT_EQ(Ui(*main).CopyEdit->Bytes(), c.text);
     const std::string before = FileBytes();
 
     form->Save1->click();
@@ -55,11 +56,11 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
     settings[idx::SlotColor0 + 5] = "clRed";
     settings[idx::SlotName0 + 5] = "#FF0000";
     Start();
-    Tick({main->mnuRGB});
+    Tick({Ui(*main).mnuRGB});
     form->RB(6)->setChecked(true);
     EXPECT_FALSE(form->RB(5)->isChecked());
-    main->CurrentColor = 0x00ABCDEF;
-    main->CopyEdit->SetBytes("#EFCDAB");
+    state->CurrentColor = 0x00ABCDEF;
+    Ui(*main).CopyEdit->SetBytes("#EFCDAB");
 
     form->Save2->click();
     auto lines = FileLines();
@@ -69,13 +70,13 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
     EXPECT_EQ(lines.at(36), "#FF0000");
 
     const std::string saved = FileBytes();
-    main->CurrentColor = 0;
-    main->MainPanel->SetColor(0);
-    main->CopyEdit->SetBytes("");
+    state->CurrentColor = 0;
+    Ui(*main).MainPanel->SetColor(0);
+    Ui(*main).CopyEdit->SetBytes("");
     form->Set2->click();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "239,205,171");
-    EXPECT_EQ(main->MainPanel->Color(), 0x00ABCDEF);
-    EXPECT_EQ(main->CurrentColor, 0x00ABCDEF);
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "239,205,171");
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00ABCDEF);
+    EXPECT_EQ(state->CurrentColor, 0x00ABCDEF);
 
     form->Copy2->click();
     EXPECT_EQ(platform.CallsStartingWith("SetClipboardText"),
@@ -86,16 +87,16 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
 
 TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
     Start();
-    Tick({main->mnuVB});
-    main->CurrentColor = 0x00123456; // blue 0x12, green 0x34, red 0x56
-    main->CopyEdit->SetBytes("&H123456&");
+    Tick({Ui(*main).mnuVB});
+    state->CurrentColor = 0x00123456; // blue 0x12, green 0x34, red 0x56
+    Ui(*main).CopyEdit->SetBytes("&H123456&");
     form->Save1->click();
     EXPECT_EQ(form->ColorNameOf(1)->Caption(), "&&H123456&&");
     EXPECT_EQ(FileLines().at(32), "&&H123456&&");
 
-    main->CopyEdit->SetBytes("");
+    Ui(*main).CopyEdit->SetBytes("");
     form->Set1->click();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "&H123456&");
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "&H123456&");
     form->Copy1->click();
     EXPECT_EQ(platform.CallsStartingWith("SetClipboardText"),
               std::vector<std::string>{"SetClipboardText: &H123456&"});
@@ -103,14 +104,14 @@ TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
 
 TEST_F(ColorSaveFormTest, NameFollowsTheTickedFormatItemsInOrder) {
     Start();
-    main->CurrentColor = 0x00563412;
-    main->CopyEdit->SetBytes("#123456");
+    state->CurrentColor = 0x00563412;
+    Ui(*main).CopyEdit->SetBytes("#123456");
     // Several ticked: the last item tested (C++) wins; none ticked: the name is kept.
-    Tick({main->mnuHTML, main->mnuDelphi, main->mnuCplus});
+    Tick({Ui(*main).mnuHTML, Ui(*main).mnuDelphi, Ui(*main).mnuCplus});
     form->Save1->click();
     EXPECT_EQ(form->ColorNameOf(1)->Caption(), "0x00563412");
     Tick({});
-    main->CurrentColor = 0x000000FF;
+    state->CurrentColor = 0x000000FF;
     form->Save1->click();
     EXPECT_EQ(form->ColorNameOf(1)->Caption(), "0x00563412");
     EXPECT_EQ(form->Swatch(1)->Color(), 0x000000FF);
@@ -122,25 +123,25 @@ TEST_F(ColorSaveFormTest, SetGivesTheNameAsSavedNotReformatted) {
     settings[idx::SlotColor0 + 10] = "$00FF8000";
     settings[idx::SlotName0 + 10] = "#0080FF";
     Start();
-    Tick({main->mnuRGB});
+    Tick({Ui(*main).mnuRGB});
     form->RB(10)->setChecked(true);
     form->Set3->click();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "#0080FF");
-    EXPECT_EQ(main->CurrentColor, 0x00FF8000);
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#0080FF");
+    EXPECT_EQ(state->CurrentColor, 0x00FF8000);
 }
 
 TEST_F(ColorSaveFormTest, EmptySlotWithAColourIsLeftAlone) {
     settings[idx::SlotColor0 + 1] = "clRed";
     settings[idx::SlotName0 + 1] = "none";
     Start();
-    main->CopyEdit->SetBytes("#ABCDEF");
-    main->CurrentColor = 0x00EFCDAB;
-    main->MainPanel->SetColor(0x00EFCDAB);
+    Ui(*main).CopyEdit->SetBytes("#ABCDEF");
+    state->CurrentColor = 0x00EFCDAB;
+    Ui(*main).MainPanel->SetColor(0x00EFCDAB);
     form->Set1->click();
     form->Copy1->click();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "#ABCDEF");
-    EXPECT_EQ(main->CurrentColor, 0x00EFCDAB);
-    EXPECT_EQ(main->MainPanel->Color(), 0x00EFCDAB);
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#ABCDEF");
+    EXPECT_EQ(state->CurrentColor, 0x00EFCDAB);
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00EFCDAB);
     EXPECT_TRUE(platform.CallsStartingWith("SetClipboardText").empty());
 }
 
@@ -229,9 +230,9 @@ TEST_F(ColorSaveFormTest, EachActionRewritesSystemTriAsOftenAsItChanges) {
     settings[idx::SlotName0 + 1] = "#FF0000";
     Start();
     EXPECT_EQ(writes, 0) << "set-up";
-    Tick({main->mnuHTML});
-    main->CurrentColor = 0x00563412;
-    main->CopyEdit->SetBytes("#123456");
+    Tick({Ui(*main).mnuHTML});
+    state->CurrentColor = 0x00563412;
+    Ui(*main).CopyEdit->SetBytes("#123456");
 
     const struct {
         const char* action;

@@ -105,9 +105,8 @@ TEST(DesignImport, ErrorsCarryIndexAndText) {
 }
 
 TEST(DesignExport, WritesNineLinesInFileOrderAndRoundTrips) {
-    const DesignColors colors{0x00000001, clWhite,    static_cast<TColor>(0x8000000F),
-                              0x00123456, 0x00ABCDEF, 0x000000FF,
-                              0x1FFFFFFF, 0x00010203, clBlack};
+    const WindowDesign colors{{0x00000001, clWhite, static_cast<TColor>(0x8000000F), 0x00123456,
+                               0x00ABCDEF, 0x000000FF, 0x1FFFFFFF, 0x00010203, clBlack}};
     const std::vector<std::string> lines = ExportDesign(colors);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "clWhite");
@@ -116,16 +115,16 @@ TEST(DesignExport, WritesNineLinesInFileOrderAndRoundTrips) {
     RecordingSink sink;
     ImportDesign(SplitTextLines(JoinTextLines(lines)), sink);
     const std::vector<Applied> expected = {
-        {DesignElement::VersionFont, colors.versionFont},
-        {DesignElement::TitleFont, colors.titleFont},
-        {DesignElement::EditFont, colors.editFont},
-        {DesignElement::EditColor, colors.editColor},
-        {DesignElement::WindowColor, colors.windowColor},
-        {DesignElement::PanelColor, colors.panelColor},
-        {DesignElement::SystemPanel, colors.windowColor},
-        {DesignElement::ShowFont, colors.showFont},
-        {DesignElement::CopyFont, colors.copyFont},
-        {DesignElement::PasteFont, colors.pasteFont},
+        {DesignElement::VersionFont, colors[DesignElement::VersionFont]},
+        {DesignElement::TitleFont, colors[DesignElement::TitleFont]},
+        {DesignElement::EditFont, colors[DesignElement::EditFont]},
+        {DesignElement::EditColor, colors[DesignElement::EditColor]},
+        {DesignElement::WindowColor, colors[DesignElement::WindowColor]},
+        {DesignElement::PanelColor, colors[DesignElement::PanelColor]},
+        {DesignElement::SystemPanel, colors[DesignElement::WindowColor]},
+        {DesignElement::ShowFont, colors[DesignElement::ShowFont]},
+        {DesignElement::CopyFont, colors[DesignElement::CopyFont]},
+        {DesignElement::PasteFont, colors[DesignElement::PasteFont]},
     };
     EXPECT_EQ(sink.log, expected);
 }

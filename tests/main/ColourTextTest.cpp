@@ -1,5 +1,6 @@
 // SHOW and COPY on the main window's text box: the current colour, panel and button fonts they
 // set, and each message with the text the box held at the moment it was shown.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ protected:
         WatchBoxes();
     }
     void Type(const char* utf8) {
-        main->CopyEdit->SetBytes(Sjis(utf8));
+        Ui(*main).CopyEdit->SetBytes(Sjis(utf8));
         platform.calls.clear();
         WatchBoxes();
     }
@@ -93,21 +94,23 @@ TEST_F(ColourTextTest, ShowAcceptsRefusesAndReportsInOrder) {
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.text);
-        main->CurrentColor = Base;
-        main->MainPanel->SetColor(PanelMark);
-        for (FlatButton* button : {main->ButtonShow, main->ButtonCTC, main->ButtonPaste})
+        state->CurrentColor = Base;
+        Ui(*main).MainPanel->SetColor(PanelMark);
+        for (FlatButton* button :
+             {Ui(*main).ButtonShow, Ui(*main).ButtonCTC, Ui(*main).ButtonPaste})
             button->SetFontColor(FontMark);
         Type(c.text);
 
-        main->ButtonShow->click();
+        Ui(*main).ButtonShow->click();
 
         const TColor current = c.effect == NewColor ? c.color : Base;
-        EXPECT_EQ(main->CurrentColor, current);
-        EXPECT_EQ(main->MainPanel->Color(), c.effect == Untouched ? PanelMark : current);
+        EXPECT_EQ(state->CurrentColor, current);
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), c.effect == Untouched ? PanelMark : current);
         const TColor font = c.effect == Untouched ? FontMark : ButtonFontColorFor(current);
-        for (FlatButton* button : {main->ButtonShow, main->ButtonCTC, main->ButtonPaste})
+        for (FlatButton* button :
+             {Ui(*main).ButtonShow, Ui(*main).ButtonCTC, Ui(*main).ButtonPaste})
             EXPECT_EQ(button->FontColor(), font) << button->objectName().toStdString();
-        EXPECT_EQ(main->CopyEdit->Bytes(), Sjis(c.boxAfter));
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), Sjis(c.boxAfter));
         EXPECT_EQ(Boxes(), c.boxes);
     }
     // Nothing SHOW does is saved.
@@ -116,8 +119,8 @@ TEST_F(ColourTextTest, ShowAcceptsRefusesAndReportsInOrder) {
 
 TEST_F(ColourTextTest, ShowOfSystemColourGivesLightButtonText) {
     Type("$80000005");
-    main->ButtonShowClick();
-    EXPECT_EQ(main->ButtonShow->FontColor(), LightButtonText);
+    MainFormProbe::ButtonShowClick(*main);
+    EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), LightButtonText);
 }
 
 TEST_F(ColourTextTest, BoxLosesTheFocusOnlyWhereItIsRedrawn) {
@@ -126,21 +129,21 @@ TEST_F(ColourTextTest, BoxLosesTheFocusOnlyWhereItIsRedrawn) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     const struct {
         const char* text;
-        FlatButton* TMainForm::*button;
+        FlatButton* MainControls::*button;
         bool keepsFocus;
     } cases[] = {
-        {"", &TMainForm::ButtonShow, true},         {" #FF0000", &TMainForm::ButtonShow, true},
-        {"#FF0000", &TMainForm::ButtonShow, false}, {"xyz", &TMainForm::ButtonShow, false},
-        {"#FF0000", &TMainForm::ButtonCTC, false},
+        {"", &MainControls::ButtonShow, true},         {" #FF0000", &MainControls::ButtonShow, true},
+        {"#FF0000", &MainControls::ButtonShow, false}, {"xyz", &MainControls::ButtonShow, false},
+        {"#FF0000", &MainControls::ButtonCTC, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Type(c.text);
-        main->CopyEdit->setFocus();
-        ASSERT_TRUE(main->CopyEdit->hasFocus());
-        (main.get()->*c.button)->click();
-        EXPECT_EQ(main->CopyEdit->hasFocus(), c.keepsFocus);
-        EXPECT_TRUE(main->CopyEdit->isVisible());
+        Ui(*main).CopyEdit->setFocus();
+        ASSERT_TRUE(Ui(*main).CopyEdit->hasFocus());
+        (Ui(*main).*c.button)->click();
+        EXPECT_EQ(Ui(*main).CopyEdit->hasFocus(), c.keepsFocus);
+        EXPECT_TRUE(Ui(*main).CopyEdit->isVisible());
     }
 }
 
@@ -164,11 +167,11 @@ TEST_F(ColourTextTest, CopyPutsAcceptedTextOnTheClipboardAndRefusesTheRest) {
         SCOPED_TRACE(c.text);
         platform.clipboard = QStringLiteral("before");
         Type(c.text);
-        main->ButtonCTC->click();
+        Ui(*main).ButtonCTC->click();
         EXPECT_EQ(platform.calls, c.calls);
         EXPECT_EQ(Boxes(), c.boxes);
-        EXPECT_EQ(main->CopyEdit->Bytes(), Sjis(c.boxAfter));
-        EXPECT_EQ(main->CurrentColor, Base);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), Sjis(c.boxAfter));
+        EXPECT_EQ(state->CurrentColor, Base);
     }
 }
 

@@ -1,5 +1,6 @@
 // The main window on a real desktop: codes shown whole in the text box, keys, popup hints in the
 // status line, minimising together with the saved colours window, and one task bar entry.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "platform/FontFit.h"
@@ -17,12 +18,12 @@ using DesktopFit = WindowFixture;
 
 TEST_F(DesktopFit, EveryNotationOfTheWidestValuesFitsTheTextBox) {
     StartMain();
-    const QFont font = main->CopyEdit->font();
+    const QFont font = Ui(*main).CopyEdit->font();
     EXPECT_LE(font.pixelSize(), 13);
     // The text area Qt leaves inside the 73-pixel box: no frame, no margins, 2 pixels a side
     // and one for the cursor.
-    EXPECT_EQ(main->CopyEdit->width(), 73);
-    const int room = LineEditTextWidth(main->CopyEdit);
+    EXPECT_EQ(Ui(*main).CopyEdit->width(), 73);
+    const int room = LineEditTextWidth(Ui(*main).CopyEdit);
     EXPECT_EQ(room, 73 - 4 - 1);
     QStringList worst = WidestColourTexts(font);
     worst << "255,255,255"
@@ -51,14 +52,14 @@ TEST_F(DesktopFit, EveryNotationOfTheWidestValuesFitsTheTextBox) {
 
 TEST_F(DesktopFit, EnterInTheTextBoxRunsShow) {
     StartMain();
-    main->CopyEdit->setFocus();
-    QTest::keyClicks(main->CopyEdit, "#FF0000");
-    QTest::keyClick(main->CopyEdit, Qt::Key_Return);
-    EXPECT_EQ(main->CurrentColor, 0x000000FF);
-    EXPECT_EQ(main->MainPanel->Color(), 0x000000FF);
-    main->CopyEdit->setText("0x0000FF00");
-    QTest::keyClick(main->CopyEdit, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(main->CurrentColor, 0x0000FF00);
+    Ui(*main).CopyEdit->setFocus();
+    QTest::keyClicks(Ui(*main).CopyEdit, "#FF0000");
+    QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_Return);
+    EXPECT_EQ(state->CurrentColor, 0x000000FF);
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x000000FF);
+    Ui(*main).CopyEdit->setText("0x0000FF00");
+    QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(state->CurrentColor, 0x0000FF00);
 }
 
 TEST_F(DesktopFit, MenuKeyAndShiftF10OpenTheMainMenuAtTheWindow) {
@@ -71,37 +72,38 @@ TEST_F(DesktopFit, MenuKeyAndShiftF10OpenTheMainMenuAtTheWindow) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } cases[] = {
-        {"menu key, text box", main->CopyEdit, Qt::Key_Menu, Qt::NoModifier},
+        {"menu key, text box", Ui(*main).CopyEdit, Qt::Key_Menu, Qt::NoModifier},
         {"menu key, window", main.get(), Qt::Key_Menu, Qt::NoModifier},
-        {"Shift+F10, text box", main->CopyEdit, Qt::Key_F10, Qt::ShiftModifier},
+        {"Shift+F10, text box", Ui(*main).CopyEdit, Qt::Key_F10, Qt::ShiftModifier},
         {"Shift+F10, window", main.get(), Qt::Key_F10, Qt::ShiftModifier},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTest::keyClick(c.target, c.key, c.modifiers);
-        EXPECT_TRUE(main->PM->isVisible());
-        EXPECT_FALSE(main->PMEdit->isVisible());
-        const QPoint below = main->SBSetting->mapToGlobal(QPoint(0, main->SBSetting->height()));
-        EXPECT_LE((main->PM->pos() - below).manhattanLength(), 1);
-        main->PM->hide();
+        EXPECT_TRUE(Ui(*main).PM->isVisible());
+        EXPECT_FALSE(Ui(*main).PMEdit->isVisible());
+        const QPoint below =
+            Ui(*main).SBSetting->mapToGlobal(QPoint(0, Ui(*main).SBSetting->height()));
+        EXPECT_LE((Ui(*main).PM->pos() - below).manhattanLength(), 1);
+        Ui(*main).PM->hide();
     }
     // The context menu request the window system makes of the menu key does not open the text
     // box's own menu; a right click still does.
     QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                               main->CopyEdit->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(main->CopyEdit, &keyboard);
-    EXPECT_FALSE(main->PMEdit->isVisible());
+                               Ui(*main).CopyEdit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Ui(*main).CopyEdit, &keyboard);
+    EXPECT_FALSE(Ui(*main).PMEdit->isVisible());
     QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(2, 2),
-                            main->CopyEdit->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(main->CopyEdit, &mouse);
-    EXPECT_TRUE(main->PMEdit->isVisible());
-    main->PMEdit->hide();
+                            Ui(*main).CopyEdit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Ui(*main).CopyEdit, &mouse);
+    EXPECT_TRUE(Ui(*main).PMEdit->isVisible());
+    Ui(*main).PMEdit->hide();
 }
 
 TEST_F(DesktopFit, EveryPopupMenuWritesItsItemHintsToTheStatusLine) {
     StartBoth();
-    for (QMenu* menu : {main->PM, main->COLORS1, main->MainPM, main->PMLabel, main->PMEdit,
-                        main->PMShow, main->PMCopy, main->PMPaste}) {
+    for (QMenu* menu : {Ui(*main).PM, Ui(*main).COLORS1, Ui(*main).MainPM, Ui(*main).PMLabel,
+                        Ui(*main).PMEdit, Ui(*main).PMShow, Ui(*main).PMCopy, Ui(*main).PMPaste}) {
         for (QAction* item : menu->actions()) {
             if (item->isSeparator()) continue;
             SCOPED_TRACE(menu->objectName().toStdString() + " " + item->text().toStdString());
@@ -146,7 +148,7 @@ TEST_F(DesktopFit, SavedColoursWindowIsTransientForTheMainWindow) {
     StartBoth();
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
-    main->mnuCSFShowClick();
+    MainFormProbe::mnuCSFShowClick(*main);
     ASSERT_NE(saveForm->windowHandle(), nullptr);
     EXPECT_EQ(saveForm->windowHandle()->transientParent(), main->windowHandle());
     // X11 window managers honour the owner of dialog-type windows only.

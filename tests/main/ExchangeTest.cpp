@@ -1,5 +1,6 @@
 // The four exchange commands of the main menu: user colour files (.tud) and design files
 // (.tdd), imported into and exported from both windows.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "colour/ColorNames.h"
@@ -27,12 +28,12 @@ protected:
         StartBoth();
         platform.calls.clear();
     }
-    void Run(QAction* TMainForm::*item, std::optional<std::string> answer) {
+    void Run(QAction* MainControls::*item, std::optional<std::string> answer) {
         platform.fileAnswers = {answer ? std::optional<QString>(QString::fromStdString(*answer))
                                        : std::nullopt};
         platform.calls.clear();
         WatchBoxes();
-        (main.get()->*item)->trigger();
+        (Ui(*main).*item)->trigger();
     }
     std::vector<TColor> Swatches() const {
         std::vector<TColor> colors;
@@ -54,14 +55,14 @@ protected:
         for (const std::string& name : Names())
             s += name + " ";
         s += ColorToIdentText(main->WindowColor()) + " " +
-             ColorToIdentText(main->SystemPanel->Color()) + " " +
-             ColorToIdentText(FontColorOf(main->TitleLabel)) + " " +
-             ColorToIdentText(FontColorOf(main->VersionInfoLabel)) + " " +
-             ColorToIdentText(FontColorOf(main->CopyEdit)) + " " +
-             ColorToIdentText(BackgroundColorOf(main->CopyEdit)) + " " +
-             ColorToIdentText(main->MainPanel->Color()) + " " +
-             ColorToIdentText(main->ButtonShow->FontColor());
-        for (const std::string& entry : main->Settings)
+             ColorToIdentText(Ui(*main).SystemPanel->Color()) + " " +
+             ColorToIdentText(FontColorOf(Ui(*main).TitleLabel)) + " " +
+             ColorToIdentText(FontColorOf(Ui(*main).VersionInfoLabel)) + " " +
+             ColorToIdentText(FontColorOf(Ui(*main).CopyEdit)) + " " +
+             ColorToIdentText(BackgroundColorOf(Ui(*main).CopyEdit)) + " " +
+             ColorToIdentText(Ui(*main).MainPanel->Color()) + " " +
+             ColorToIdentText(Ui(*main).ButtonShow->FontColor());
+        for (const std::string& entry : state->Settings)
             s += "|" + entry;
         return s;
     }
@@ -76,13 +77,13 @@ protected:
 
 TEST_F(ExchangeTest, CancelledDialogWritesAndChangesNothing) {
     const struct {
-        QAction* TMainForm::*item;
+        QAction* MainControls::*item;
         std::string dialog;
     } cases[] = {
-        {&TMainForm::mnuPort, "OpenFileDialog" + TudDialog},
-        {&TMainForm::mnuExportColor, "SaveFileDialog" + TudDialog},
-        {&TMainForm::mnuInportDesine, "OpenFileDialog" + TddDialog},
-        {&TMainForm::mnuExportDesine, "SaveFileDialog" + TddDialog},
+        {&MainControls::mnuPort, "OpenFileDialog" + TudDialog},
+        {&MainControls::mnuExportColor, "SaveFileDialog" + TudDialog},
+        {&MainControls::mnuInportDesine, "OpenFileDialog" + TddDialog},
+        {&MainControls::mnuExportDesine, "SaveFileDialog" + TddDialog},
     };
     const std::string before = Snapshot();
     for (const auto& c : cases) {
@@ -96,7 +97,7 @@ TEST_F(ExchangeTest, CancelledDialogWritesAndChangesNothing) {
 }
 
 TEST_F(ExchangeTest, UserColourExportWritesTheSlotsAsShown) {
-    Run(&TMainForm::mnuExportColor, Path("mine"));
+    Run(&MainControls::mnuExportColor, Path("mine"));
     EXPECT_EQ(platform.calls, std::vector<std::string>{"SaveFileDialog" + TudDialog});
     std::vector<std::string> lines = {"clRed",       "clWhite",  "clWhite", "$00123456", "clWhite",
                                       "clWhite",     "clWhite",  "clWhite", "clWhite",   "clWhite",
@@ -106,7 +107,7 @@ TEST_F(ExchangeTest, UserColourExportWritesTheSlotsAsShown) {
     EXPECT_EQ(ReadFileBytes(Path("mine.tud")), JoinTextLines(lines));
     EXPECT_EQ(FileBytes(), writtenBytes);
     // The dialog offers the name chosen last.
-    Run(&TMainForm::mnuExportColor, std::nullopt);
+    Run(&MainControls::mnuExportColor, std::nullopt);
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{"SaveFileDialog" + TudDialog + Path("mine.tud")});
 }
@@ -122,7 +123,7 @@ TEST_F(ExchangeTest, UserColourImportSetsSlotsAndSettingsThenSaves) {
     lines.push_back("ignored line 25");
     WriteFileBytes(Path("in.tud"), JoinTextLines(lines));
 
-    Run(&TMainForm::mnuPort, Path("in.tud"));
+    Run(&MainControls::mnuPort, Path("in.tud"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"ShowMessage: Success ! | "});
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"OpenFileDialog" + TudDialog, "ShowMessage: Success !"}));
@@ -138,7 +139,7 @@ TEST_F(ExchangeTest, UserColourImportSetsSlotsAndSettingsThenSaves) {
         expected[static_cast<std::size_t>(19 + n)] = lines[static_cast<std::size_t>(n - 1)];
         expected[static_cast<std::size_t>(31 + n)] = lines[static_cast<std::size_t>(11 + n)];
     }
-    EXPECT_EQ(main->Settings, expected);
+    EXPECT_EQ(state->Settings, expected);
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
 }
 
@@ -153,23 +154,23 @@ TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
 
     const std::string before = Snapshot();
     const struct {
-        QAction* TMainForm::*item;
+        QAction* MainControls::*item;
         std::string file;
         std::string error;
     } cases[] = {
-        {&TMainForm::mnuPort, Path("missing.tud"),
+        {&MainControls::mnuPort, Path("missing.tud"),
          "ShowError: ファイル " + Path("missing.tud") + " は開けません."},
-        {&TMainForm::mnuInportDesine, Path("missing.tdd"),
+        {&MainControls::mnuInportDesine, Path("missing.tdd"),
          "ShowError: ファイル " + Path("missing.tdd") + " は開けません."},
-        {&TMainForm::mnuPort, Path("short.tud"),
+        {&MainControls::mnuPort, Path("short.tud"),
          "ShowError: リストのインデックスが範囲を超えています (12)"},
-        {&TMainForm::mnuInportDesine, Path("short.tdd"),
+        {&MainControls::mnuInportDesine, Path("short.tdd"),
          "ShowError: リストのインデックスが範囲を超えています (4)"},
-        {&TMainForm::mnuInportDesine, Path("bad.tdd"), "ShowError: 'x y' は整数ではありません."},
-        {&TMainForm::mnuInportDesine, Path("kanji.tdd"), "ShowError: '青' は整数ではありません."},
-        {&TMainForm::mnuExportColor, Path("none/out.tud"),
+        {&MainControls::mnuInportDesine, Path("bad.tdd"), "ShowError: 'x y' は整数ではありません."},
+        {&MainControls::mnuInportDesine, Path("kanji.tdd"), "ShowError: '青' は整数ではありません."},
+        {&MainControls::mnuExportColor, Path("none/out.tud"),
          "ShowError: ファイル " + Path("none/out.tud") + " を作成できません."},
-        {&TMainForm::mnuExportDesine, Path("none/out.tdd"),
+        {&MainControls::mnuExportDesine, Path("none/out.tdd"),
          "ShowError: ファイル " + Path("none/out.tdd") + " を作成できません."},
     };
     for (const auto& c : cases) {
@@ -177,7 +178,7 @@ TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
         Run(c.item, c.file);
         ASSERT_EQ(platform.calls.size(), 2u);
         EXPECT_EQ(platform.calls[1], c.error);
-        EXPECT_EQ(main->Settings, settings);
+        EXPECT_EQ(state->Settings, settings);
         EXPECT_EQ(FileBytes(), writtenBytes);
     }
     // What was applied before the failing line stays applied; nothing else changed.
@@ -187,12 +188,12 @@ TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
                                     0x00FFFFFF, 0x00FFFFFF, static_cast<TColor>(0x80000005)};
     EXPECT_EQ(Swatches(), swatches);
     EXPECT_EQ(saveForm->ColorNameOf(1)->Caption(), "#FF0000");
-    EXPECT_EQ(FontColorOf(main->VersionInfoLabel), 0x000000FF); // line 1 of both design files
-    EXPECT_EQ(FontColorOf(main->TitleLabel), 0x0000FF00);
-    EXPECT_EQ(FontColorOf(main->CopyEdit), 0x00FF0000);
-    EXPECT_EQ(BackgroundColorOf(main->CopyEdit), 0x0000FFFF);
+    EXPECT_EQ(FontColorOf(Ui(*main).VersionInfoLabel), 0x000000FF); // line 1 of both design files
+    EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x0000FF00);
+    EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00FF0000);
+    EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x0000FFFF);
     EXPECT_EQ(main->WindowColor(), 0x00800000);
-    EXPECT_EQ(main->MainPanel->Color(), 0x00ABCDEF);
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00ABCDEF);
     EXPECT_NE(Snapshot(), before);
 }
 
@@ -201,23 +202,23 @@ TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {
         "$00010101", "clYellow",  "$00030303", "clCream",  "$00050505",
         "clSkyBlue", "$00070707", "$00080808", "clMaroon", "beyond the ninth line"};
     WriteFileBytes(Path("look.tdd"), JoinTextLines(lines));
-    main->CopyEdit->SetBytes("#ABCDEF");
-    const TColor current = main->CurrentColor;
+    Ui(*main).CopyEdit->SetBytes("#ABCDEF");
+    const TColor current = state->CurrentColor;
 
-    Run(&TMainForm::mnuInportDesine, Path("look.tdd"));
+    Run(&MainControls::mnuInportDesine, Path("look.tdd"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"ShowMessage: Success ! | #ABCDEF"});
-    EXPECT_EQ(FontColorOf(main->VersionInfoLabel), 0x00010101);
-    EXPECT_EQ(FontColorOf(main->TitleLabel), 0x0000FFFF);
-    EXPECT_EQ(FontColorOf(main->CopyEdit), 0x00030303);
-    EXPECT_EQ(BackgroundColorOf(main->CopyEdit), 0x00F0FBFF);
+    EXPECT_EQ(FontColorOf(Ui(*main).VersionInfoLabel), 0x00010101);
+    EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x0000FFFF);
+    EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00030303);
+    EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x00F0FBFF);
     EXPECT_EQ(main->WindowColor(), 0x00050505);
-    EXPECT_EQ(main->SystemPanel->Color(), 0x00050505);
-    EXPECT_EQ(main->MainPanel->Color(), 0x00F0CAA6);
-    EXPECT_EQ(main->ButtonShow->FontColor(), 0x00070707);
-    EXPECT_EQ(main->ButtonCTC->FontColor(), 0x00080808);
-    EXPECT_EQ(main->ButtonPaste->FontColor(), 0x00000080);
-    EXPECT_EQ(main->CurrentColor, current);
-    EXPECT_EQ(main->CopyEdit->Bytes(), "#ABCDEF");
+    EXPECT_EQ(Ui(*main).SystemPanel->Color(), 0x00050505);
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00F0CAA6);
+    EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 0x00070707);
+    EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), 0x00080808);
+    EXPECT_EQ(Ui(*main).ButtonPaste->FontColor(), 0x00000080);
+    EXPECT_EQ(state->CurrentColor, current);
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#ABCDEF");
 
     SettingsArray expected = settings;
     const std::pair<int, const char*> captured[] = {
@@ -227,7 +228,7 @@ TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {
         expected[static_cast<std::size_t>(index)] = value;
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
 
-    Run(&TMainForm::mnuExportDesine, Path("again.tdd"));
+    Run(&MainControls::mnuExportDesine, Path("again.tdd"));
     EXPECT_EQ(ReadFileBytes(Path("again.tdd")), JoinTextLines({lines.begin(), lines.begin() + 9}));
 }
 

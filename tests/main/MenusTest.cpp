@@ -1,5 +1,6 @@
 // The main window's menus: the display format switch, the appearance colours, the hint and
 // stay-on-top switches, plain PASTE, help and the update check.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "main/MakerInfo.h"
@@ -22,12 +23,12 @@ protected:
         StartMain();
         platform.calls.clear();
     }
-    void Type(const char* utf8) { main->CopyEdit->SetBytes(Sjis(utf8)); }
+    void Type(const char* utf8) { Ui(*main).CopyEdit->SetBytes(Sjis(utf8)); }
     // The one ticked format item's tag, 0 for none, -1 for more than one.
     int TickedFormat() const {
         int ticked = 0;
         for (int k = 1; k <= 5; ++k)
-            if (main->FormatItem(k)->isChecked()) ticked = ticked ? -1 : k;
+            if (MainFormProbe::FormatItem(*main, k)->isChecked()) ticked = ticked ? -1 : k;
         return ticked;
     }
     SettingsArray SettingsWith(int index, const std::string& value) const {
@@ -65,19 +66,19 @@ TEST_F(MenusTest, FormatSwitchRewritesTheColourTextOrEmptiesTheBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before + std::string(" -> ") + std::to_string(c.format));
-        main->CurrentColor = 0x00C0C0C0;
-        main->MainPanel->SetColor(PanelMark);
+        state->CurrentColor = 0x00C0C0C0;
+        Ui(*main).MainPanel->SetColor(PanelMark);
         Type(c.before);
         WatchBoxes();
 
-        main->FormatItem(c.format)->trigger();
+        MainFormProbe::FormatItem(*main, c.format)->trigger();
 
         EXPECT_EQ(TickedFormat(), c.format);
-        EXPECT_EQ(main->CopyEdit->Bytes(), c.after);
-        EXPECT_EQ(main->CurrentColor, c.current);
-        EXPECT_EQ(main->MainPanel->Color(), c.repainted ? c.current : PanelMark);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.after);
+        EXPECT_EQ(state->CurrentColor, c.current);
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), c.repainted ? c.current : PanelMark);
         if (c.repainted) {
-            EXPECT_EQ(main->ButtonShow->FontColor(), ButtonFontColorFor(c.current));
+            EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), ButtonFontColorFor(c.current));
         }
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_EQ(FileBytes(), SavedBytes(SettingsWith(0, std::to_string(c.format))));
@@ -87,17 +88,19 @@ TEST_F(MenusTest, FormatSwitchRewritesTheColourTextOrEmptiesTheBox) {
 TEST_F(MenusTest, EachAppearanceItemStoresItsOwnEntryOnly) {
     const TColor chosen = 0x00345678;
     const struct {
-        QAction* TMainForm::*item;
+        QAction* MainControls::*item;
         int index;
         std::function<TColor(TMainForm&)> shown;
     } cases[] = {
-        {&TMainForm::mnuInfoFont, 6, [](TMainForm& m) { return FontColorOf(m.VersionInfoLabel); }},
-        {&TMainForm::mnuEditFontColor, 8, [](TMainForm& m) { return FontColorOf(m.CopyEdit); }},
-        {&TMainForm::mnuEditColor, 9, [](TMainForm& m) { return BackgroundColorOf(m.CopyEdit); }},
-        {&TMainForm::mnuBaseColor, 10, [](TMainForm& m) { return m.MainPanel->Color(); }},
-        {&TMainForm::mnuSBColor, 11, [](TMainForm& m) { return m.ButtonShow->FontColor(); }},
-        {&TMainForm::mnuCBColor, 12, [](TMainForm& m) { return m.ButtonCTC->FontColor(); }},
-        {&TMainForm::mnuPBColor, 13, [](TMainForm& m) { return m.ButtonPaste->FontColor(); }},
+        {&MainControls::mnuInfoFont, 6,
+         [](TMainForm& m) { return FontColorOf(Ui(m).VersionInfoLabel); }},
+        {&MainControls::mnuEditFontColor, 8, [](TMainForm& m) { return FontColorOf(Ui(m).CopyEdit); }},
+        {&MainControls::mnuEditColor, 9,
+         [](TMainForm& m) { return BackgroundColorOf(Ui(m).CopyEdit); }},
+        {&MainControls::mnuBaseColor, 10, [](TMainForm& m) { return Ui(m).MainPanel->Color(); }},
+        {&MainControls::mnuSBColor, 11, [](TMainForm& m) { return Ui(m).ButtonShow->FontColor(); }},
+        {&MainControls::mnuCBColor, 12, [](TMainForm& m) { return Ui(m).ButtonCTC->FontColor(); }},
+        {&MainControls::mnuPBColor, 13, [](TMainForm& m) { return Ui(m).ButtonPaste->FontColor(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -107,33 +110,33 @@ TEST_F(MenusTest, EachAppearanceItemStoresItsOwnEntryOnly) {
         const TColor before = c.shown(*main);
 
         platform.colorAnswers = {std::nullopt}; // cancel: nothing changes, nothing is saved
-        (main.get()->*c.item)->trigger();
+        (Ui(*main).*c.item)->trigger();
         EXPECT_EQ(c.shown(*main), before);
         EXPECT_EQ(FileBytes(), writtenBytes);
 
         platform.colorAnswers = {chosen};
-        (main.get()->*c.item)->trigger();
+        (Ui(*main).*c.item)->trigger();
         EXPECT_EQ(platform.calls, (std::vector<std::string>{"ChooseColor", "ChooseColor"}));
         EXPECT_EQ(c.shown(*main), chosen);
         EXPECT_EQ(FileBytes(), SavedBytes(SettingsWith(c.index, "$00345678")));
         // Neither the current colour nor the text follows an appearance colour.
-        EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
-        EXPECT_EQ(main->CopyEdit->Bytes(), "#FF0000");
+        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#FF0000");
     }
 }
 
 TEST_F(MenusTest, HintSwitchUsedTwiceRestoresItemHintAndSetting) {
     const struct {
-        QAction* TMainForm::*item;
+        QAction* MainControls::*item;
         QWidget* control;
         int index;
     } cases[] = {
-        {&TMainForm::mnuShowHint, main->MainPanel, 14},
-        {&TMainForm::mnuEditShowHint, main->CopyEdit, 15},
+        {&MainControls::mnuShowHint, Ui(*main).MainPanel, 14},
+        {&MainControls::mnuEditShowHint, Ui(*main).CopyEdit, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        QAction* item = main.get()->*c.item;
+        QAction* item = Ui(*main).*c.item;
         QWidget* control = c.control;
         ASSERT_FALSE(item->isChecked());
         ASSERT_TRUE(ShowHintOf(control));
@@ -151,17 +154,17 @@ TEST_F(MenusTest, HintSwitchUsedTwiceRestoresItemHintAndSetting) {
         EXPECT_EQ(FileBytes(), SavedBytes(settings));
     }
     // The panel's switch leaves the hints of the controls on it alone.
-    main->mnuShowHint->trigger();
-    EXPECT_TRUE(ShowHintOf(main->ButtonShow));
-    EXPECT_TRUE(ShowHintOf(main->CopyEdit));
+    Ui(*main).mnuShowHint->trigger();
+    EXPECT_TRUE(ShowHintOf(Ui(*main).ButtonShow));
+    EXPECT_TRUE(ShowHintOf(Ui(*main).CopyEdit));
 }
 
 TEST_F(MenusTest, StayOnTopSwitchSetsStyleTickAndSetting) {
-    main->mnuWindowPos->trigger();
-    EXPECT_TRUE(main->mnuWindowPos->isChecked());
+    Ui(*main).mnuWindowPos->trigger();
+    EXPECT_TRUE(Ui(*main).mnuWindowPos->isChecked());
     EXPECT_EQ(FileBytes(), SavedBytes(SettingsWith(1, "StayOnTop")));
-    main->mnuWindowPos->trigger();
-    EXPECT_FALSE(main->mnuWindowPos->isChecked());
+    Ui(*main).mnuWindowPos->trigger();
+    EXPECT_FALSE(Ui(*main).mnuWindowPos->isChecked());
     EXPECT_EQ(FileBytes(), SavedBytes(SettingsWith(1, "Normal")));
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"SetStayOnTop: MainForm 1", "SetStayOnTop: MainForm 0"}));
@@ -187,19 +190,19 @@ TEST_F(MenusTest, PastePutsTheClipboardTextIntoTheBox) {
         Type("old text");
         platform.calls.clear();
 
-        main->ButtonPaste->click();
+        Ui(*main).ButtonPaste->click();
 
-        EXPECT_EQ(main->CopyEdit->Bytes(), Sjis(c.after));
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), Sjis(c.after));
         EXPECT_EQ(platform.calls, std::vector<std::string>{"ClipboardText"});
-        EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
-        EXPECT_EQ(main->MainPanel->Color(), 0x00C0C0C0);
+        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00C0C0C0);
     }
     // The text box's own menu item is the same command; nothing of it is saved.
     platform.clipboard = QStringLiteral("$00FF0000");
-    main->mnuPaste->trigger();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "$00FF0000");
-    main->mnuTextBoxFormat->trigger();
-    EXPECT_EQ(main->CopyEdit->Bytes(), "");
+    Ui(*main).mnuPaste->trigger();
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "$00FF0000");
+    Ui(*main).mnuTextBoxFormat->trigger();
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
     EXPECT_EQ(FileBytes(), writtenBytes);
 }
 
@@ -219,10 +222,10 @@ TEST_F(MenusTest, KeyboardPasteStopsAtTheFirstLineBreak) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clipboard);
         Type(c.before);
-        main->CopyEdit->end(false);
+        Ui(*main).CopyEdit->end(false);
         QGuiApplication::clipboard()->setText(U(c.clipboard));
-        QTest::keyClick(main->CopyEdit, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(main->CopyEdit->Bytes(), c.after);
+        QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.after);
     }
 }
 
@@ -231,14 +234,14 @@ TEST_F(MenusTest, EnteringTheBoxWithTheKeyboardSelectsNothing) {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     Type("#FF0000");
-    main->CopyEdit->Redraw(); // as after SHOW: the box has lost the focus
-    ASSERT_FALSE(main->CopyEdit->hasFocus());
+    Ui(*main).CopyEdit->Redraw(); // as after SHOW: the box has lost the focus
+    ASSERT_FALSE(Ui(*main).CopyEdit->hasFocus());
 
     QTest::keyClick(main.get(), Qt::Key_Tab);
 
-    EXPECT_TRUE(main->CopyEdit->hasFocus());
-    EXPECT_FALSE(main->CopyEdit->hasSelectedText());
-    EXPECT_EQ(main->CopyEdit->Bytes(), "#FF0000");
+    EXPECT_TRUE(Ui(*main).CopyEdit->hasFocus());
+    EXPECT_FALSE(Ui(*main).CopyEdit->hasSelectedText());
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#FF0000");
 }
 
 TEST_F(MenusTest, RightClickOpensEachControlsOwnMenu) {
@@ -247,9 +250,9 @@ TEST_F(MenusTest, RightClickOpensEachControlsOwnMenu) {
         QWidget* control;
         QMenu* menu;
     } cases[] = {
-        {main->VersionInfoLabel, main->PMLabel}, {main->CopyEdit, main->PMEdit},
-        {main->MainPanel, main->MainPM},         {main->ButtonShow, main->PMShow},
-        {main->ButtonCTC, main->PMCopy},         {main->ButtonPaste, main->PMPaste},
+        {Ui(*main).VersionInfoLabel, Ui(*main).PMLabel}, {Ui(*main).CopyEdit, Ui(*main).PMEdit},
+        {Ui(*main).MainPanel, Ui(*main).MainPM},         {Ui(*main).ButtonShow, Ui(*main).PMShow},
+        {Ui(*main).ButtonCTC, Ui(*main).PMCopy},         {Ui(*main).ButtonPaste, Ui(*main).PMPaste},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -262,7 +265,7 @@ TEST_F(MenusTest, RightClickOpensEachControlsOwnMenu) {
 }
 
 TEST_F(MenusTest, SavedColoursWindowOpensBesideTheMainWindow) {
-    saveForm = std::make_unique<TColorSaveForm>(*main, platform);
+    saveForm = std::make_unique<TColorSaveForm>(*state, *main);
     main->SetColorSaveForm(saveForm.get());
     platform.screen = QSize(1024, 768);
     const struct {
@@ -275,7 +278,7 @@ TEST_F(MenusTest, SavedColoursWindowOpensBesideTheMainWindow) {
     };
     for (const auto& c : cases) {
         main->move(c.main);
-        main->mnuCSFShow->trigger();
+        Ui(*main).mnuCSFShow->trigger();
         EXPECT_TRUE(saveForm->isVisible());
         EXPECT_EQ(saveForm->pos(), c.expected) << c.main.x() << "," << c.main.y();
     }
@@ -290,7 +293,7 @@ TEST_F(MenusTest, UpdateCheckOpensTheHomePageOnlyAfterYes) {
         SCOPED_TRACE(answer);
         platform.calls.clear();
         platform.messageBoxAnswers = {answer};
-        main->mnuUpDate->trigger();
+        Ui(*main).mnuUpDate->trigger();
         std::vector<std::string> expected = {"NormalizeTopMosts", box};
         if (answer == IDYES) expected.push_back("ShellOpen: " + std::string(MakerHomePage));
         expected.push_back("RestoreTopMosts");
@@ -304,7 +307,7 @@ TEST_F(MenusTest, HelpItemsNameTheHelpFileBesideTheProgram) {
     std::filesystem::create_directories(Path("share/tintor"));
     WriteFileBytes(Path("share/tintor/TintHelp.hlp"), "installed");
     platform.exeDir = Path("bin/");
-    main->mnuHelp->trigger();
+    Ui(*main).mnuHelp->trigger();
     const std::string installed = Path("share/tintor/TintHelp.hlp");
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"WinHelp[" + installed + "] 11 0", "NormalizeTopMosts"}));
@@ -312,22 +315,22 @@ TEST_F(MenusTest, HelpItemsNameTheHelpFileBesideTheProgram) {
     WriteFileBytes(Path("bin/TintHelp.hlp"), "beside");
     const std::string beside = Path("bin/TintHelp.hlp");
     const struct {
-        QAction* TMainForm::*item;
+        QAction* MainControls::*item;
         int context;
-    } cases[] = {{&TMainForm::mnuPMHelp1, 5},
-                 {&TMainForm::mnuButtonHelp1, 6},
-                 {&TMainForm::mnuButtonHelp2, 7},
-                 {&TMainForm::mnuButtonHelp3, 8},
-                 {&TMainForm::mnuPMHelp2, 11}};
+    } cases[] = {{&MainControls::mnuPMHelp1, 5},
+                 {&MainControls::mnuButtonHelp1, 6},
+                 {&MainControls::mnuButtonHelp2, 7},
+                 {&MainControls::mnuButtonHelp3, 8},
+                 {&MainControls::mnuPMHelp2, 11}};
     for (const auto& c : cases) {
         platform.calls.clear();
-        (main.get()->*c.item)->trigger();
+        (Ui(*main).*c.item)->trigger();
         EXPECT_EQ(platform.calls, std::vector<std::string>{"WinHelp[" + beside + "] 1 " +
                                                            std::to_string(c.context)});
         EXPECT_EQ(qApp->property("helpFile").toString().toStdString(), beside);
     }
     platform.calls.clear();
-    main->mnuHelp->trigger();
+    Ui(*main).mnuHelp->trigger();
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"WinHelp[" + beside + "] 11 0", "NormalizeTopMosts"}));
 }

@@ -1,5 +1,6 @@
 // The palette items of the exchange submenu: their place, the GIMP and CSS exports of the slots
 // as shown, the GIMP import stored as Save stores a slot, and bad palettes that change nothing.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "colour/ColorNames.h"
@@ -24,12 +25,12 @@ protected:
         StartBoth();
         platform.calls.clear();
     }
-    void Run(QAction* TMainForm::*item, std::optional<std::string> answer) {
+    void Run(QAction* MainControls::*item, std::optional<std::string> answer) {
         platform.fileAnswers = {answer ? std::optional<QString>(QString::fromStdString(*answer))
                                        : std::nullopt};
         platform.calls.clear();
         WatchBoxes();
-        (main.get()->*item)->trigger();
+        (Ui(*main).*item)->trigger();
     }
     // The slots as the window shows them and as Settings mirror them.
     std::string Slots() const {
@@ -37,21 +38,21 @@ protected:
         for (int n = 1; n <= 12; ++n)
             s += ColorToIdentText(saveForm->Swatch(n)->Color()) + "/" +
                  saveForm->ColorNameOf(n)->Caption() + " ";
-        for (const std::string& entry : main->Settings)
+        for (const std::string& entry : state->Settings)
             s += "|" + entry;
         return s;
     }
 };
 
 TEST_F(PaletteMenuTest, ItemsFollowTheDesignItemsAfterASeparator) {
-    const QList<QAction*> actions = main->COLORS1->actions();
-    const qsizetype design = actions.indexOf(main->mnuExportDesine);
+    const QList<QAction*> actions = Ui(*main).COLORS1->actions();
+    const qsizetype design = actions.indexOf(Ui(*main).mnuExportDesine);
     ASSERT_EQ(actions.size(), design + 5);
     EXPECT_TRUE(actions[design + 1]->isSeparator());
     const std::pair<QAction*, const char*> items[] = {
-        {main->mnuExportPalette, "パレットのエクスポート (GIMP .gpl)(&5)"},
-        {main->mnuImportPalette, "パレットのインポート (GIMP .gpl)(&6)"},
-        {main->mnuExportCss, "CSS 変数でエクスポート(&7)"}};
+        {Ui(*main).mnuExportPalette, "パレットのエクスポート (GIMP .gpl)(&5)"},
+        {Ui(*main).mnuImportPalette, "パレットのインポート (GIMP .gpl)(&6)"},
+        {Ui(*main).mnuExportCss, "CSS 変数でエクスポート(&7)"}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(actions[design + 2 + i], items[i].first);
         EXPECT_EQ(items[i].first->text(), U(items[i].second));
@@ -60,7 +61,7 @@ TEST_F(PaletteMenuTest, ItemsFollowTheDesignItemsAfterASeparator) {
 }
 
 TEST_F(PaletteMenuTest, ExportsWriteTheTwelveSlotsAsShown) {
-    Run(&TMainForm::mnuExportPalette, Path("mine"));
+    Run(&MainControls::mnuExportPalette, Path("mine"));
     EXPECT_EQ(platform.calls, std::vector<std::string>{"SaveFileDialog" + GplDialog});
     std::string gpl = "GIMP Palette\nName: TINTOR\nColumns: 4\n#\n"
                       "255 0 0\t#FF0000\n255 255 255\tnone\n255 255 255\tnone\n"
@@ -71,7 +72,7 @@ TEST_F(PaletteMenuTest, ExportsWriteTheTwelveSlotsAsShown) {
     EXPECT_EQ(ReadFileBytes(Path("mine.gpl")), gpl);
 
     // The shared dialog offers the last name with the palette's own extension.
-    Run(&TMainForm::mnuExportCss, Path("sheet"));
+    Run(&MainControls::mnuExportCss, Path("sheet"));
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{"SaveFileDialog" + CssDialog + Path("mine.css")});
     const std::string css = ReadFileBytes(Path("sheet.css"));
@@ -83,7 +84,7 @@ TEST_F(PaletteMenuTest, ExportsWriteTheTwelveSlotsAsShown) {
 }
 
 TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
-    main->mnuHTMLClick(main->mnuRGB); // unnamed colours are named as Save names them now
+    Ui(*main).mnuRGB->trigger(); // unnamed colours are named as Save names them now
     // Names: Japanese, longer than a slot name holds, and with characters code page 932
     // cannot hold.
     WriteFileBytes(Path("in.gpl"), "GIMP Palette\r\nName: x\r\n# comment\r\n"
@@ -91,7 +92,7 @@ TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
                                    "1 2 3\r\n"
                                    "10 20 30\tあいうえおかきくけ\r\n"
                                    "255 255 255\t한국 white\r\n");
-    Run(&TMainForm::mnuImportPalette, Path("in.gpl"));
+    Run(&MainControls::mnuImportPalette, Path("in.gpl"));
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{"OpenFileDialog" + GplDialog, "ShowMessage: Success !"}));
 
@@ -104,28 +105,28 @@ TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
         EXPECT_EQ(ColorToIdentText(saveForm->Swatch(n)->Color()), color);
         EXPECT_EQ(saveForm->ColorNameOf(n)->Caption(), name);
     }
-    EXPECT_EQ(main->Settings[20], "clBlue");
-    EXPECT_EQ(main->Settings[32], Sjis("青い空"));
-    EXPECT_EQ(main->Settings[23], "clWhite");
-    EXPECT_EQ(main->Settings[35], "?? white");
+    EXPECT_EQ(state->Settings[20], "clBlue");
+    EXPECT_EQ(state->Settings[32], Sjis("青い空"));
+    EXPECT_EQ(state->Settings[23], "clWhite");
+    EXPECT_EQ(state->Settings[35], "?? white");
     // Slots 5 to 12 as they were.
-    EXPECT_EQ(main->Settings[43], Sjis("窓色"));
+    EXPECT_EQ(state->Settings[43], Sjis("窓色"));
     EXPECT_EQ(saveForm->ColorNameOf(12)->Caption(), Sjis("窓色"));
-    EXPECT_EQ(FileBytes(), SavedBytes(main->Settings));
+    EXPECT_EQ(FileBytes(), SavedBytes(state->Settings));
 }
 
 TEST_F(PaletteMenuTest, ExportThenImportGivesTheSameSlots) {
-    Run(&TMainForm::mnuExportPalette, Path("round.gpl"));
+    Run(&MainControls::mnuExportPalette, Path("round.gpl"));
     const std::string before = Slots();
     for (int n = 1; n <= 12; ++n)
         saveForm->Def1Click(saveForm->Def(n));
     ASSERT_NE(Slots(), before);
-    Run(&TMainForm::mnuImportPalette, Path("round.gpl"));
+    Run(&MainControls::mnuImportPalette, Path("round.gpl"));
     // Colours come back as colour identifier texts of the same values.
     EXPECT_EQ(ColorToIdentText(saveForm->Swatch(4)->Color()), "$00123456");
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(saveForm->ColorNameOf(n)->Caption(),
-                  main->Settings[static_cast<std::size_t>(31 + n)]);
+                  state->Settings[static_cast<std::size_t>(31 + n)]);
     }
     EXPECT_EQ(saveForm->ColorNameOf(1)->Caption(), "#FF0000");
     EXPECT_EQ(saveForm->ColorNameOf(4)->Caption(), "&&H123456&&");
@@ -153,7 +154,7 @@ TEST_F(PaletteMenuTest, BadPalettesChangeNothing) {
         {"missing.gpl", "ファイル " + Path("missing.gpl") + " は開けません."}};
     for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file);
-        Run(&TMainForm::mnuImportPalette, Path(file));
+        Run(&MainControls::mnuImportPalette, Path(file));
         ASSERT_EQ(platform.calls.size(), 2u);
         EXPECT_EQ(platform.calls[1], "ShowError: " + message);
         EXPECT_EQ(Slots(), before);
@@ -164,11 +165,11 @@ TEST_F(PaletteMenuTest, BadPalettesChangeNothing) {
 TEST_F(PaletteMenuTest, CancelAndUnwritableFile) {
     const std::string before = Slots();
     for (auto item :
-         {&TMainForm::mnuExportPalette, &TMainForm::mnuImportPalette, &TMainForm::mnuExportCss}) {
+         {&MainControls::mnuExportPalette, &MainControls::mnuImportPalette, &MainControls::mnuExportCss}) {
         Run(item, std::nullopt);
         EXPECT_EQ(platform.calls.size(), 1u);
     }
-    Run(&TMainForm::mnuExportCss, Path("none/out.css"));
+    Run(&MainControls::mnuExportCss, Path("none/out.css"));
     EXPECT_EQ(platform.calls.back(),
               "ShowError: ファイル " + Path("none/out.css") + " を作成できません.");
     EXPECT_EQ(Slots(), before);

@@ -1,6 +1,7 @@
 // The screen picker in the main window: where its item stands, the key Ctrl+E, and what a pick,
 // a cancel and an unreadable screen do to the window.
 #include "support/PickerScript.h"
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include <QCursor>
@@ -33,24 +34,24 @@ protected:
         bool operator==(const Looks&) const = default;
     };
     Looks Now() const {
-        return {main->CopyEdit->Bytes(),      main->CurrentColor,
-                main->MainPanel->Color(),     main->ButtonShow->FontColor(),
-                main->ButtonCTC->FontColor(), main->ButtonPaste->FontColor()};
+        return {Ui(*main).CopyEdit->Bytes(),      state->CurrentColor,
+                Ui(*main).MainPanel->Color(),     Ui(*main).ButtonShow->FontColor(),
+                Ui(*main).ButtonCTC->FontColor(), Ui(*main).ButtonPaste->FontColor()};
     }
 };
 
 TEST_F(PickerMenuTest, ItemFollowsTheSavedColoursItemAndOpensThePanelMenu) {
     StartMain();
-    const QStringList pm = Names(main->PM);
+    const QStringList pm = Names(Ui(*main).PM);
     const qsizetype at = pm.indexOf("mnuCSFShow");
     ASSERT_GE(at, 0);
     EXPECT_EQ(pm.value(at + 1), "mnuPickScreenColor");
     EXPECT_EQ(pm.value(at + 2), "COLORS1");
-    EXPECT_EQ(Names(main->MainPM).mid(0, 4),
+    EXPECT_EQ(Names(Ui(*main).MainPM).mid(0, 4),
               (QStringList{"mnuPickScreenColor", "NPick", "mnuBaseColor", "N5"}));
-    EXPECT_TRUE(main->MainPM->actions().value(1)->isSeparator());
+    EXPECT_TRUE(Ui(*main).MainPM->actions().value(1)->isSeparator());
 
-    QAction* item = main->mnuPickScreenColor;
+    QAction* item = Ui(*main).mnuPickScreenColor;
     EXPECT_EQ(item->text(), U("画面から色を拾う(&E)"));
     EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     EXPECT_FALSE(HintOf(item).isEmpty());
@@ -68,9 +69,9 @@ TEST_F(PickerMenuTest, APickSetsTextCurrentColourPanelAndButtonFontsAndSavesNoth
         SCOPED_TRACE(c.format);
         Set({{0, c.format}});
         StartMain();
-        main->CopyEdit->SetBytes("keep");
+        Ui(*main).CopyEdit->SetBytes("keep");
         PickWithEnterAt(200, 10);
-        main->mnuPickScreenColor->trigger();
+        Ui(*main).mnuPickScreenColor->trigger();
 
         const TColor picked = PatternColor(200, 10);
         EXPECT_EQ(Now(), (Looks{c.text, picked, picked, ButtonFontColorFor(picked),
@@ -82,19 +83,19 @@ TEST_F(PickerMenuTest, APickSetsTextCurrentColourPanelAndButtonFontsAndSavesNoth
 
 TEST_F(PickerMenuTest, CancelAndAnUnreadableScreenLeaveEverythingAsItWas) {
     StartMain();
-    main->CopyEdit->SetBytes("#123456");
+    Ui(*main).CopyEdit->SetBytes("#123456");
     const Looks before = Now();
 
     QCursor::setPos(QPoint(5, 5));
     WhenPickerShows([](PickerView& view) { QTest::keyClick(&view, Qt::Key_Escape); });
-    main->mnuPickScreenColor->trigger();
+    Ui(*main).mnuPickScreenColor->trigger();
     EXPECT_EQ(Now(), before);
     EXPECT_TRUE(platform.CallsStartingWith("ShowMessage").empty());
 
     // No screen and no portal: one message, nothing else.
     platform.screenShots.clear();
     platform.calls.clear();
-    main->mnuPickScreenColor->trigger();
+    Ui(*main).mnuPickScreenColor->trigger();
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(platform.calls,
               (std::vector<std::string>{
@@ -109,7 +110,7 @@ TEST_F(PickerMenuTest, AFormatEntryThatIsNoIntegerReportsLikeTheChooserAndChange
     const Looks before = Now();
     platform.calls.clear();
     PickWithEnterAt(200, 10);
-    main->mnuPickScreenColor->trigger();
+    Ui(*main).mnuPickScreenColor->trigger();
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(platform.CallsStartingWith("ShowError"),
               (std::vector<std::string>{"ShowError: 'x' は整数ではありません."}));
@@ -119,14 +120,14 @@ TEST_F(PickerMenuTest, CtrlEStartsThePickerWhileTheTextBoxHasTheFocus) {
     StartMain();
     main->show();
     main->activateWindow();
-    main->CopyEdit->setFocus();
+    Ui(*main).CopyEdit->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    main->CopyEdit->SetBytes("ab");
-    main->CopyEdit->setCursorPosition(0);
+    Ui(*main).CopyEdit->SetBytes("ab");
+    Ui(*main).CopyEdit->setCursorPosition(0);
     PickWithEnterAt(200, 10);
-    QTest::keyClick(main->CopyEdit, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(platform.CallsStartingWith("GrabScreens").size(), 1u);
-    EXPECT_EQ(main->CurrentColor, PatternColor(200, 10));
+    EXPECT_EQ(state->CurrentColor, PatternColor(200, 10));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A System.tri that failed to load is kept as System.tri.bak before the first save replaces it,
 // and the start-up error box says so in one added line.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "core/Errors.h"
@@ -34,9 +35,10 @@ protected:
         for (std::size_t k = 0; k < failure.lines; ++k)
             bytes += settings[k] + "\r\n";
         WriteFileBytes(platform.settingsPath, bytes);
-        main = std::make_unique<TMainForm>(platform);
+        state = std::make_unique<SharedState>(platform);
+        main = std::make_unique<TMainForm>(*state);
         main->Guard([this] { main->FormCreate(); });
-        saveForm = std::make_unique<TColorSaveForm>(*main, platform);
+        saveForm = std::make_unique<TColorSaveForm>(*state, *main);
         main->SetColorSaveForm(saveForm.get());
         main->Guard([this] { saveForm->FormCreate(); });
         return bytes;
@@ -101,7 +103,7 @@ TEST_F(SettingsBackupPlain, ABackupThatCannotBeMadeStopsTheSave) {
     std::filesystem::create_directory(platform.settingsPath + ".bak"); // in the way
     std::filesystem::create_directory(platform.settingsPath + ".bak/x");
     platform.calls.clear();
-    main->Guard([this] { main->SaveSettings(); });
+    main->Guard([this] { state->SaveSettings(); });
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{"ShowError: ファイル " + platform.settingsPath +
                                        ".bak を作成できません."});

@@ -1,5 +1,6 @@
 // The main window's creation from System.tri, its placement and drag limits, the colour
 // chooser on the panel, and the close-time step.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "colour/ColorNames.h"
@@ -35,33 +36,37 @@ TEST_F(StartupTest, AppliesEverySettingToTheWindow) {
     EXPECT_EQ(main->size(), QSize(197, 111));
     EXPECT_EQ(main->pos(), QPoint(-30, 120));
     EXPECT_EQ(main->WindowColor(), 0x00112233);
-    EXPECT_EQ(FontColorOf(main->TitleLabel), 0x0000FFFF);
-    EXPECT_EQ(FontColorOf(main->VersionInfoLabel), 0x00445566);
+    EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x0000FFFF);
+    EXPECT_EQ(FontColorOf(Ui(*main).VersionInfoLabel), 0x00445566);
     EXPECT_EQ(main->windowTitle(), U("色窓"));
-    EXPECT_EQ(FontColorOf(main->CopyEdit), 0x00010203);
-    EXPECT_EQ(BackgroundColorOf(main->CopyEdit), 0x00F0FBFF);
-    EXPECT_EQ(main->MainPanel->Color(), 0x000080FF);
-    EXPECT_EQ(main->CurrentColor, 0x000080FF);
+    EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00010203);
+    EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x00F0FBFF);
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x000080FF);
+    EXPECT_EQ(state->CurrentColor, 0x000080FF);
     // The contrast rule does not run at start-up.
-    EXPECT_EQ(main->ButtonShow->FontColor(), 1);
-    EXPECT_EQ(main->ButtonCTC->FontColor(), 2);
-    EXPECT_EQ(main->ButtonPaste->FontColor(), 3);
-    EXPECT_EQ(main->MainPanel->cursor().shape(), Qt::CrossCursor);
-    EXPECT_TRUE(main->mnuRGB->isChecked());
-    EXPECT_TRUE(main->CopyEdit->text().isEmpty());
+    EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 1);
+    EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), 2);
+    EXPECT_EQ(Ui(*main).ButtonPaste->FontColor(), 3);
+    EXPECT_EQ(Ui(*main).MainPanel->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(Ui(*main).mnuRGB->isChecked());
+    EXPECT_TRUE(Ui(*main).CopyEdit->text().isEmpty());
 
-    EXPECT_EQ(main->MainPanel->geometry(), QRect(2, 22, 193, 87));
-    EXPECT_EQ(main->SystemPanel->geometry(), QRect(137, 5, 55, 15));
-    EXPECT_EQ(main->SystemPanel->Color(), 0x00112233);
+    EXPECT_EQ(Ui(*main).MainPanel->geometry(), QRect(2, 22, 193, 87));
+    EXPECT_EQ(Ui(*main).SystemPanel->geometry(), QRect(137, 5, 55, 15));
+    EXPECT_EQ(Ui(*main).SystemPanel->Color(), 0x00112233);
     const struct {
         ColorPanel* panel;
         QRect geometry;
         TColor color;
     } frame[] = {
-        {main->FPanel1, {0, 0, 197, 1}, 0x00C0C0C0}, {main->FPanel2, {0, 110, 197, 1}, 0x00322F2E},
-        {main->FPanel3, {0, 0, 1, 111}, 0x00C0C0C0}, {main->FPanel4, {196, 0, 1, 111}, 0x00322F2E},
-        {main->SPanel1, {1, 1, 195, 1}, 0x00EEEEEE}, {main->SPanel2, {1, 109, 195, 1}, 0x00808080},
-        {main->SPanel3, {1, 1, 1, 109}, 0x00EEEEEE}, {main->SPanel4, {195, 1, 1, 109}, 0x00808080},
+        {Ui(*main).FPanel1, {0, 0, 197, 1}, 0x00C0C0C0},
+        {Ui(*main).FPanel2, {0, 110, 197, 1}, 0x00322F2E},
+        {Ui(*main).FPanel3, {0, 0, 1, 111}, 0x00C0C0C0},
+        {Ui(*main).FPanel4, {196, 0, 1, 111}, 0x00322F2E},
+        {Ui(*main).SPanel1, {1, 1, 195, 1}, 0x00EEEEEE},
+        {Ui(*main).SPanel2, {1, 109, 195, 1}, 0x00808080},
+        {Ui(*main).SPanel3, {1, 1, 1, 109}, 0x00EEEEEE},
+        {Ui(*main).SPanel4, {195, 1, 1, 109}, 0x00808080},
     };
     for (const auto& line : frame) {
         EXPECT_EQ(line.panel->geometry(), line.geometry) << line.panel->objectName().toStdString();
@@ -80,35 +85,35 @@ TEST_F(StartupTest, SwitchEntriesMeanShownOnlyForTheExactWord) {
         SCOPED_TRACE(c.value);
         Set({{14, c.value}, {15, c.value}, {16, c.value}, {17, c.value}, {19, c.value}});
         StartMain();
-        EXPECT_EQ(ShowHintOf(main->MainPanel), c.shown);
-        EXPECT_EQ(main->mnuShowHint->isChecked(), !c.shown);
-        EXPECT_EQ(ShowHintOf(main->CopyEdit), c.shown);
-        EXPECT_EQ(main->mnuEditShowHint->isChecked(), !c.shown);
-        for (FlatButton* button : {main->ButtonShow, main->ButtonCTC, main->ButtonPaste,
-                                   main->SBSetting, main->SBMinimize, main->SBClose})
+        EXPECT_EQ(ShowHintOf(Ui(*main).MainPanel), c.shown);
+        EXPECT_EQ(Ui(*main).mnuShowHint->isChecked(), !c.shown);
+        EXPECT_EQ(ShowHintOf(Ui(*main).CopyEdit), c.shown);
+        EXPECT_EQ(Ui(*main).mnuEditShowHint->isChecked(), !c.shown);
+        for (FlatButton* button : {Ui(*main).ButtonShow, Ui(*main).ButtonCTC, Ui(*main).ButtonPaste,
+                                   Ui(*main).SBSetting, Ui(*main).SBMinimize, Ui(*main).SBClose})
             EXPECT_EQ(ShowHintOf(button), c.shown) << button->objectName().toStdString();
-        EXPECT_EQ(main->MainPanel->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(Ui(*main).MainPanel->cursor().shape(), Qt::ArrowCursor);
     }
 }
 
 TEST_F(StartupTest, FormatEntryTicksItsItemOrNone) {
     const struct {
         const char* value;
-        QAction* TMainForm::*item;
-    } cases[] = {{"1", &TMainForm::mnuHTML},
-                 {"2", &TMainForm::mnuRGB},
-                 {"3", &TMainForm::mnuDelphi},
-                 {"4", &TMainForm::mnuVB},
-                 {" 5", &TMainForm::mnuCplus},
+        QAction* MainControls::*item;
+    } cases[] = {{"1", &MainControls::mnuHTML},
+                 {"2", &MainControls::mnuRGB},
+                 {"3", &MainControls::mnuDelphi},
+                 {"4", &MainControls::mnuVB},
+                 {" 5", &MainControls::mnuCplus},
                  {"7", nullptr},
                  {"0", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         Set({{0, c.value}});
         StartMain();
-        for (QAction* item :
-             {main->mnuHTML, main->mnuRGB, main->mnuDelphi, main->mnuVB, main->mnuCplus})
-            EXPECT_EQ(item->isChecked(), c.item && item == main.get()->*c.item)
+        for (QAction* item : {Ui(*main).mnuHTML, Ui(*main).mnuRGB, Ui(*main).mnuDelphi,
+                              Ui(*main).mnuVB, Ui(*main).mnuCplus})
+            EXPECT_EQ(item->isChecked(), c.item && item == Ui(*main).*c.item)
                 << item->objectName().toStdString();
         EXPECT_TRUE(platform.calls.empty());
     }
@@ -150,19 +155,19 @@ TEST_F(StartupTest, FailingEntryEndsCreationAndKeepsLaterDesignValues) {
         StartMain();
         EXPECT_EQ(platform.calls, std::vector<std::string>{c.message + KeptLine});
         // Steps before the failing entry stay applied ...
-        EXPECT_TRUE(main->mnuDelphi->isChecked());
+        EXPECT_TRUE(Ui(*main).mnuDelphi->isChecked());
         EXPECT_EQ(main->size(), QSize(197, 111));
         if (c.index == 10) {
-            EXPECT_EQ(BackgroundColorOf(main->CopyEdit), 0x00F0FBFF);
+            EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x00F0FBFF);
         }
         // ... the later ones keep the design values.
-        EXPECT_EQ(main->MainPanel->geometry(), QRect(2, 21, 209, 84));
-        EXPECT_EQ(main->SystemPanel->geometry(), QRect(144, 5, 65, 17));
-        EXPECT_EQ(main->FPanel2->geometry(), QRect(0, 105, 209, 7));
-        EXPECT_EQ(main->MainPanel->Color(), static_cast<TColor>(0x8000000F));
-        EXPECT_EQ(main->CurrentColor, 0);
-        EXPECT_TRUE(ShowHintOf(main->MainPanel));
-        EXPECT_FALSE(main->mnuShowHint->isChecked());
+        EXPECT_EQ(Ui(*main).MainPanel->geometry(), QRect(2, 21, 209, 84));
+        EXPECT_EQ(Ui(*main).SystemPanel->geometry(), QRect(144, 5, 65, 17));
+        EXPECT_EQ(Ui(*main).FPanel2->geometry(), QRect(0, 105, 209, 7));
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), static_cast<TColor>(0x8000000F));
+        EXPECT_EQ(state->CurrentColor, 0);
+        EXPECT_TRUE(ShowHintOf(Ui(*main).MainPanel));
+        EXPECT_FALSE(Ui(*main).mnuShowHint->isChecked());
         platform.calls.clear();
     }
 }
@@ -170,12 +175,12 @@ TEST_F(StartupTest, FailingEntryEndsCreationAndKeepsLaterDesignValues) {
 TEST_F(StartupTest, MissingFileStartsFromFirstSettingsAndFirstSaveCreatesIt) {
     CreateMain();
     EXPECT_TRUE(platform.calls.empty());
-    EXPECT_EQ(main->Settings, FirstSettings());
-    EXPECT_TRUE(main->mnuHTML->isChecked());
-    EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
+    EXPECT_EQ(state->Settings, FirstSettings());
+    EXPECT_TRUE(Ui(*main).mnuHTML->isChecked());
+    EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
     EXPECT_FALSE(std::filesystem::exists(platform.settingsPath));
 
-    main->mnuShowHint->trigger();
+    Ui(*main).mnuShowHint->trigger();
     SettingsArray expected = FirstSettings();
     expected[14] = "Hide";
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
@@ -199,9 +204,9 @@ TEST_F(StartupTest, ShortFileReportsTheFirstMissingLine) {
         CreateMain();
         EXPECT_EQ(platform.calls, std::vector<std::string>{c.message + KeptLine});
         for (std::size_t k = 0; k < 51; ++k)
-            EXPECT_EQ(main->Settings[k], k < c.lines ? settings[k] : "") << k;
+            EXPECT_EQ(state->Settings[k], k < c.lines ? settings[k] : "") << k;
         // Creation stopped before the format tick.
-        EXPECT_FALSE(main->mnuHTML->isChecked());
+        EXPECT_FALSE(Ui(*main).mnuHTML->isChecked());
     }
 }
 
@@ -217,7 +222,7 @@ TEST_F(StartupTest, HitTestPullsTheWindowIntoItsDragLimits) {
     };
     for (const auto& c : cases) {
         main->move(c.at);
-        main->FormHitTest(QPoint(0, 0));
+        MainFormProbe::FormHitTest(*main);
         EXPECT_EQ(main->pos(), c.expected) << c.at.x() << "," << c.at.y();
     }
 }
@@ -229,11 +234,11 @@ TEST_F(StartupTest, OnlyTheWindowsOwnSurfaceAnswersTheHitTest) {
     // Children: the colour panel, a frame line, the button strip between two buttons. A press
     // or a pointer movement there neither drags the window nor pulls it into its limits.
     for (QWidget* child :
-         {static_cast<QWidget*>(main->MainPanel), static_cast<QWidget*>(main->FPanel1),
-          static_cast<QWidget*>(main->SystemPanel)}) {
+         {static_cast<QWidget*>(Ui(*main).MainPanel), static_cast<QWidget*>(Ui(*main).FPanel1),
+          static_cast<QWidget*>(Ui(*main).SystemPanel)}) {
         SCOPED_TRACE(child->objectName().toStdString());
         main->move(-60, 100);
-        const QPoint inside = child == main->SystemPanel ? QPoint(18, 7) : QPoint(0, 0);
+        const QPoint inside = child == Ui(*main).SystemPanel ? QPoint(18, 7) : QPoint(0, 0);
         QTest::mouseMove(child, inside);
         QTest::mousePress(child, Qt::LeftButton, {}, inside);
         QTest::mouseMove(child, inside + QPoint(1, 0));
@@ -242,8 +247,8 @@ TEST_F(StartupTest, OnlyTheWindowsOwnSurfaceAnswersTheHitTest) {
     }
     // The click on the panel still opens the chooser.
     platform.calls.clear();
-    QTest::mouseClick(main->MainPanel, Qt::LeftButton, {}, QPoint(60, 60));
-    QTest::mouseClick(main->VersionInfoLabel, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(Ui(*main).MainPanel, Qt::LeftButton, {}, QPoint(60, 60));
+    QTest::mouseClick(Ui(*main).VersionInfoLabel, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(platform.calls, (std::vector<std::string>{"ChooseColor", "ChooseColor"}));
     // The title strip is the window's own surface (the title text lets the pointer through).
     QTest::mouseMove(main.get(), QPoint(60, 10));
@@ -267,42 +272,42 @@ TEST_F(StartupTest, ColourChooserWritesTheColourInTheStoredFormat) {
         Set({{0, c.format}});
         lfLineEnds = true;
         StartMain();
-        main->CopyEdit->SetBytes("before");
+        Ui(*main).CopyEdit->SetBytes("before");
         platform.colorAnswers = {0x009B684D};
-        main->MainPanel->clicked();
+        Ui(*main).MainPanel->clicked();
         EXPECT_EQ(platform.calls, std::vector<std::string>{"ChooseColor"});
-        EXPECT_EQ(main->CopyEdit->Bytes(), c.text ? c.text : "before");
-        EXPECT_EQ(main->CurrentColor, 0x009B684D);
-        EXPECT_EQ(main->MainPanel->Color(), 0x009B684D);
-        EXPECT_EQ(main->ButtonShow->FontColor(), DarkButtonText);
-        EXPECT_EQ(main->ButtonPaste->FontColor(), DarkButtonText);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.text ? c.text : "before");
+        EXPECT_EQ(state->CurrentColor, 0x009B684D);
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x009B684D);
+        EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), DarkButtonText);
+        EXPECT_EQ(Ui(*main).ButtonPaste->FontColor(), DarkButtonText);
         EXPECT_EQ(FileBytes(), writtenBytes); // nothing is saved
         platform.calls.clear();
     }
 
     // A dark colour gives light button text.
     platform.colorAnswers = {0x00545454};
-    main->MainPanelClick();
-    EXPECT_EQ(main->ButtonCTC->FontColor(), LightButtonText);
+    MainFormProbe::MainPanelClick(*main);
+    EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), LightButtonText);
 }
 
 TEST_F(StartupTest, ColourChooserCancelOrBadFormatChangesNothing) {
     for (const char* format : {"1", "x"}) {
         SCOPED_TRACE(format);
         StartMain();
-        main->Settings[0] = format; // as a file that failed at start-up leaves it
+        state->Settings[0] = format; // as a file that failed at start-up leaves it
         platform.calls.clear();
-        main->CopyEdit->SetBytes("#123456");
+        Ui(*main).CopyEdit->SetBytes("#123456");
         platform.colorAnswers = {format[0] == 'x' ? std::optional<TColor>(0x009B684D)
                                                   : std::nullopt};
-        main->MainPanel->clicked();
+        Ui(*main).MainPanel->clicked();
         std::vector<std::string> expected = {"ChooseColor"};
         if (format[0] == 'x') expected.push_back("ShowError: 'x' は整数ではありません.");
         EXPECT_EQ(platform.calls, expected);
-        EXPECT_EQ(main->CopyEdit->Bytes(), "#123456");
-        EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
-        EXPECT_EQ(main->MainPanel->Color(), 0x00C0C0C0);
-        EXPECT_EQ(main->ButtonShow->FontColor(), 0);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#123456");
+        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00C0C0C0);
+        EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 0);
     }
 }
 
@@ -325,9 +330,9 @@ TEST_F(StartupTest, CloseButtonAndMenuItemRunTheCloseStep) {
         main->show();
         main->move(40, 50);
         if (button)
-            main->SBClose->click();
+            Ui(*main).SBClose->click();
         else
-            main->mnuClose->trigger();
+            Ui(*main).mnuClose->trigger();
         EXPECT_FALSE(main->isVisible());
         EXPECT_EQ(FileLines().at(4), "50");
         EXPECT_EQ(FileLines().at(5), "40");
@@ -348,7 +353,7 @@ TEST_F(StartupTest, CloseAfterResetStoresResetValuesButKeepsSlotsAndWindowStyle)
          {47, "StayOnTop"},
          {49, "x"}});
     StartMain();
-    main->ResetOnClose = 1;
+    MainFormProbe::ResetOnClose(*main) = 1;
     main->move(500, 400);
     EXPECT_TRUE(main->FormCloseQuery());
 

@@ -1,5 +1,6 @@
 // The command words that PASTE runs instead of pasting, the themes, and "DefaultAll" with the
 // reset it leaves for the close.
+#include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include <functional>
@@ -16,11 +17,16 @@ const std::string DefaultAllBox = "MessageBox[0x31] TINTOR  [ Default All ]: "
 // The live design of the window in the order window, title font, version font, text box font,
 // text box background, panel, SHOW/COPY/PASTE fonts.
 std::vector<TColor> LiveDesign(const TMainForm& m) {
-    return {m.WindowColor(),           m.SystemPanel->Color(),
-            FontColorOf(m.TitleLabel), FontColorOf(m.VersionInfoLabel),
-            FontColorOf(m.CopyEdit),   BackgroundColorOf(m.CopyEdit),
-            m.MainPanel->Color(),      m.ButtonShow->FontColor(),
-            m.ButtonCTC->FontColor(),  m.ButtonPaste->FontColor()};
+    return {m.WindowColor(),
+            Ui(m).SystemPanel->Color(),
+            FontColorOf(Ui(m).TitleLabel),
+            FontColorOf(Ui(m).VersionInfoLabel),
+            FontColorOf(Ui(m).CopyEdit),
+            BackgroundColorOf(Ui(m).CopyEdit),
+            Ui(m).MainPanel->Color(),
+            Ui(m).ButtonShow->FontColor(),
+            Ui(m).ButtonCTC->FontColor(),
+            Ui(m).ButtonPaste->FontColor()};
 }
 std::vector<TColor> Design(TColor window, TColor title, TColor version, TColor editFont,
                            TColor editColor, TColor panel, TColor buttons) {
@@ -36,10 +42,10 @@ protected:
     }
     // Types the word and presses PASTE.
     void Paste(const char* word) {
-        main->CopyEdit->SetBytes(word);
+        Ui(*main).CopyEdit->SetBytes(word);
         platform.calls.clear();
         WatchBoxes();
-        main->ButtonPaste->click();
+        Ui(*main).ButtonPaste->click();
     }
     bool Hints(std::initializer_list<FlatButton*> buttons) {
         bool all = true;
@@ -68,8 +74,8 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {Success},
          "",
          [&](TMainForm& m) {
-             return !ShowHintOf(m.ButtonShow) && !ShowHintOf(m.ButtonCTC) &&
-                    !ShowHintOf(m.ButtonPaste) && ShowHintOf(m.SBClose);
+             return !ShowHintOf(Ui(m).ButtonShow) && !ShowHintOf(Ui(m).ButtonCTC) &&
+                    !ShowHintOf(Ui(m).ButtonPaste) && ShowHintOf(Ui(m).SBClose);
          }},
         {"ShowButtonAll",
          {{16, "Hide"}},
@@ -78,7 +84,7 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {Success},
          "",
          [&](TMainForm& m) {
-             return Hints({m.ButtonShow, m.ButtonCTC, m.ButtonPaste});
+             return Hints({Ui(m).ButtonShow, Ui(m).ButtonCTC, Ui(m).ButtonPaste});
          }},
         {"HideSystemHint",
          {},
@@ -87,8 +93,8 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {Success},
          "",
          [&](TMainForm& m) {
-             return !ShowHintOf(m.SBSetting) && !ShowHintOf(m.SBMinimize) &&
-                    !ShowHintOf(m.SBClose) && ShowHintOf(m.ButtonShow);
+             return !ShowHintOf(Ui(m).SBSetting) && !ShowHintOf(Ui(m).SBMinimize) &&
+                    !ShowHintOf(Ui(m).SBClose) && ShowHintOf(Ui(m).ButtonShow);
          }},
         {"ShowSystemHint",
          {{17, "Hide"}},
@@ -97,7 +103,7 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {Success},
          "",
          [&](TMainForm& m) {
-             return Hints({m.SBSetting, m.SBMinimize, m.SBClose});
+             return Hints({Ui(m).SBSetting, Ui(m).SBMinimize, Ui(m).SBClose});
          }},
         {"DefaultTColor",
          {},
@@ -106,7 +112,7 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {Success},
          "",
          [&](TMainForm& m) {
-             return m.WindowColor() == 0x009B684D && m.SystemPanel->Color() == 0x009B684D;
+             return m.WindowColor() == 0x009B684D && Ui(m).SystemPanel->Color() == 0x009B684D;
          }},
         {"TitleBarColor",
          {},
@@ -115,7 +121,7 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {},
          "TitleBarColor",
          [&](TMainForm& m) {
-             return m.WindowColor() == 0x00332211 && m.SystemPanel->Color() == 0x00332211;
+             return m.WindowColor() == 0x00332211 && Ui(m).SystemPanel->Color() == 0x00332211;
          }},
         {"TitleFontColor",
          {},
@@ -123,28 +129,28 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          0x00332211,
          {},
          "TitleFontColor",
-         [&](TMainForm& m) { return FontColorOf(m.TitleLabel) == 0x00332211; }},
+         [&](TMainForm& m) { return FontColorOf(Ui(m).TitleLabel) == 0x00332211; }},
         {"DefaultTFColor",
          {},
          {{3, "$00FFFFFF"}},
          {},
          {},
          "DefaultTFColor",
-         [&](TMainForm& m) { return FontColorOf(m.TitleLabel) == 0x00FFFFFF; }},
+         [&](TMainForm& m) { return FontColorOf(Ui(m).TitleLabel) == 0x00FFFFFF; }},
         {"KING",
          {},
          {{19, "Cross"}},
          {},
          {Theme},
          "",
-         [&](TMainForm& m) { return m.MainPanel->cursor().shape() == Qt::CrossCursor; }},
+         [&](TMainForm& m) { return Ui(m).MainPanel->cursor().shape() == Qt::CrossCursor; }},
         {"PAWN",
          {{19, "Cross"}},
          {{19, "Normal"}},
          {},
          {Theme},
          "",
-         [&](TMainForm& m) { return m.MainPanel->cursor().shape() == Qt::ArrowCursor; }},
+         [&](TMainForm& m) { return Ui(m).MainPanel->cursor().shape() == Qt::ArrowCursor; }},
         {"QUEEN",
          {},
          {{2, "$00C4C2F5"},
@@ -226,9 +232,15 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
          {},
          {},
          "CLIP",
-         [&](TMainForm& m) { return m.MainPanel->cursor().shape() == Qt::ArrowCursor; }},
+         [&](TMainForm& m) { return Ui(m).MainPanel->cursor().shape() == Qt::ArrowCursor; }},
         {" ROOK", {}, {}, {}, {}, "CLIP", [&](TMainForm& m) { return LiveDesign(m) == before; }},
-        {"defaultall", {}, {}, {}, {}, "CLIP", [&](TMainForm& m) { return m.ResetOnClose == 0; }},
+        {"defaultall",
+         {},
+         {},
+         {},
+         {},
+         "CLIP",
+         [&](TMainForm& m) { return MainFormProbe::ResetOnClose(m) == 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
@@ -242,16 +254,16 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
         Paste(c.word);
 
         EXPECT_EQ(Boxes(), c.boxes);
-        EXPECT_EQ(main->CopyEdit->Bytes(), c.boxAfter);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.boxAfter);
         EXPECT_TRUE(c.effect(*main));
-        EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
         if (c.written.empty()) {
             EXPECT_EQ(FileBytes(), writtenBytes);
         } else {
             SettingsArray expected = settings;
             for (const auto& [index, value] : c.written)
                 expected[static_cast<std::size_t>(index)] = value;
-            EXPECT_EQ(main->Settings, expected);
+            EXPECT_EQ(state->Settings, expected);
             EXPECT_EQ(FileBytes(), SavedBytes(expected));
         }
     }
@@ -265,16 +277,16 @@ TEST_F(TypedCommandsTest, ChooserCancelLeavesTheWordAndChangesNothing) {
         platform.colorAnswers = {std::nullopt};
         Paste(word);
         EXPECT_EQ(platform.calls, std::vector<std::string>{"ChooseColor"});
-        EXPECT_EQ(main->CopyEdit->Bytes(), word);
+        EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), word);
         EXPECT_EQ(LiveDesign(*main), before);
         EXPECT_EQ(FileBytes(), writtenBytes);
     }
     // The word stays, so a second PASTE runs it again.
     platform.colorAnswers = {0x00000080};
     platform.calls.clear();
-    main->ButtonPaste->click();
+    Ui(*main).ButtonPaste->click();
     EXPECT_EQ(platform.calls, std::vector<std::string>{"ChooseColor"});
-    EXPECT_EQ(FontColorOf(main->TitleLabel), 0x00000080);
+    EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x00000080);
 }
 
 TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) {
@@ -291,11 +303,11 @@ TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) 
     Paste("DefaultAll");
 
     EXPECT_EQ(Boxes(), (std::vector<std::string>{DefaultAllBox + "DefaultAll", Success}));
-    EXPECT_EQ(main->CopyEdit->Bytes(), "");
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
     EXPECT_EQ(LiveDesign(*main), Design(0x009B684D, 0x00FFFFFF, 0x001E1E1E, 0x00001111, 0x00FFFFFF,
                                         0x00C0C0C0, 0x00000000));
-    EXPECT_EQ(main->CurrentColor, 0x00C0C0C0);
-    EXPECT_EQ(main->ResetOnClose, 1);
+    EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+    EXPECT_EQ(MainFormProbe::ResetOnClose(*main), 1);
     // The file keeps the previous design until the close.
     EXPECT_EQ(FileBytes(), SavedBytes(settings));
 
@@ -304,7 +316,7 @@ TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) 
     EXPECT_EQ(FileLines().at(2), "$000080FF");
     main->move(640, 10);
     EXPECT_TRUE(main->FormCloseQuery());
-    SettingsArray expected = main->Settings;
+    SettingsArray expected = state->Settings;
     StoreResetValues(expected);
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
     const std::vector<std::string> lines = FileLines();
@@ -325,10 +337,10 @@ TEST_F(TypedCommandsTest, DefaultAllWithCancelOnlyEmptiesTheBox) {
     Paste("DefaultAll");
     EXPECT_EQ(Boxes(), std::vector<std::string>{DefaultAllBox + "DefaultAll"});
     EXPECT_EQ(platform.calls.size(), 1u);
-    EXPECT_EQ(main->CopyEdit->Bytes(), "");
-    EXPECT_TRUE(main->CopyEdit->isVisibleTo(main.get()));
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
+    EXPECT_TRUE(Ui(*main).CopyEdit->isVisibleTo(main.get()));
     EXPECT_EQ(LiveDesign(*main), before);
-    EXPECT_EQ(main->ResetOnClose, 0);
+    EXPECT_EQ(MainFormProbe::ResetOnClose(*main), 0);
     EXPECT_EQ(FileBytes(), writtenBytes);
 
     // The close then stores the position as usual.

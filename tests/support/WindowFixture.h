@@ -8,6 +8,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
+#include "support/WindowControls.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,8 @@ protected:
     ScriptedPlatform platform;
     // What the next Start writes as System.tri: the first settings plus the test's overrides.
     SettingsArray settings = FirstSettings();
+    // The state the program entry owns; a new one for each start, as for a new run.
+    std::unique_ptr<SharedState> state;
     std::unique_ptr<TMainForm> main;
     std::unique_ptr<TColorSaveForm> saveForm;
 
@@ -61,6 +64,7 @@ protected:
         if (main) main->SetColorSaveForm(nullptr);
         saveForm.reset();
         main.reset();
+        state.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -86,7 +90,8 @@ protected:
 
     // Builds the main window as the program entry does, without touching System.tri first.
     void CreateMain() {
-        main = std::make_unique<TMainForm>(platform);
+        state = std::make_unique<SharedState>(platform);
+        main = std::make_unique<TMainForm>(*state);
         main->Guard([this] { main->FormCreate(); });
     }
 
@@ -99,7 +104,7 @@ protected:
     // Writes `settings` and builds both windows in the order of the program entry.
     void StartBoth() {
         StartMain();
-        saveForm = std::make_unique<TColorSaveForm>(*main, platform);
+        saveForm = std::make_unique<TColorSaveForm>(*state, *main);
         main->SetColorSaveForm(saveForm.get());
         main->Guard([this] { saveForm->FormCreate(); });
     }
@@ -123,7 +128,8 @@ protected:
         platform.onBox = [this](const std::string& call) {
             if (call.rfind("ShowMessage", 0) == 0 || call.rfind("ShowError", 0) == 0 ||
                 call.rfind("MessageBox", 0) == 0)
-                boxes_.push_back(call + " | " + FromCp932(main->CopyEdit->Bytes()).toStdString());
+                boxes_.push_back(call + " | " +
+                                 FromCp932(Ui(*main).CopyEdit->Bytes()).toStdString());
         };
     }
     const std::vector<std::string>& Boxes() const { return boxes_; }

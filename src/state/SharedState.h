@@ -1,0 +1,55 @@
+// The state both windows share, owned by the program entry: the settings of System.tri with
+// their saving, the current colour, the names last chosen in the shared file dialogs, and the
+// guard that shows an escaping error in the error box.
+#pragma once
+
+#include "colour/ColorValue.h"
+#include "platform/Platform.h"
+#include "settings/SettingsBackup.h"
+#include "settings/SettingsFile.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace tintor {
+
+class SharedState {
+public:
+    explicit SharedState(Platform& platform) : platform_(platform) {}
+    SharedState(const SharedState&) = delete;
+    SharedState& operator=(const SharedState&) = delete;
+
+    Platform& platform() const { return platform_; }
+
+    // The 51 entries, zero-filled until LoadSettings.
+    SettingsArray Settings;
+    // The colour the panel shows and the notations are made from.
+    TColor CurrentColor = 0;
+    // The shared file dialogs offer the name last chosen in each.
+    QString ODFileName;
+    QString SDFileName;
+
+    // Reads System.tri. A missing file is no error: the settings the program ships with are
+    // used and the next save creates the file. A failed load throws with the entries read so
+    // far kept.
+    void LoadSettings();
+    // Writes all entries (keeping a file that failed to load first, see StartupFailed).
+    void SaveSettings();
+
+    // Runs a handler through the error box guard.
+    void Guard(const std::function<void()>& handler) { Guarded(platform_, handler); }
+
+    // Shows the error that ended a window's creation steps. When System.tri was there, it is
+    // kept as System.tri.bak before the next save replaces it, and the box says so; once a
+    // run, so a later failure never replaces the kept file with one already saved over.
+    void StartupFailed(const std::exception& error);
+
+private:
+    Platform& platform_;
+    bool settingsFileMissing_ = false;
+    bool settingsKept_ = false;
+    SettingsBackup settingsBackup_;
+};
+
+} // namespace tintor

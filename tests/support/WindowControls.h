@@ -1,0 +1,116 @@
+// The windows' controls as tests reach them: found by their designed object names, so the
+// windows keep their controls to themselves. A few handlers that tests drive directly, without
+// a control in front of them, go through MainFormProbe.
+#pragma once
+
+#include "colorsave/ColorSaveUnit.h"
+#include "main/MainUnit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <stdexcept>
+#include <string>
+
+namespace tintor {
+
+namespace test {
+// The one child of that type and name; a missing control fails the test loudly.
+template <typename T> T* FindControl(const QObject& form, const char* name) {
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::logic_error(std::string("no control named ") + name);
+    return found;
+}
+} // namespace test
+
+// The main window's controls and menus, under their member names.
+struct MainControls {
+    explicit MainControls(const TMainForm& form) : form_(form) {}
+
+private:
+    const TMainForm& form_;
+    template <typename T> T* Find(const char* name) const {
+        return test::FindControl<T>(form_, name);
+    }
+
+public:
+    QLabel* TitleLabel = Find<QLabel>("TitleLabel");
+    QLabel* IconImg = Find<QLabel>("IconImg");
+    ColorPanel* SystemPanel = Find<ColorPanel>("SystemPanel");
+    FlatButton* SBSetting = Find<FlatButton>("SBSetting");
+    FlatButton* SBMinimize = Find<FlatButton>("SBMinimize");
+    FlatButton* SBClose = Find<FlatButton>("SBClose");
+    ColorPanel* MainPanel = Find<ColorPanel>("MainPanel");
+    QLabel* VersionInfoLabel = Find<QLabel>("VersionInfoLabel");
+    FlatButton* ButtonShow = Find<FlatButton>("ButtonShow");
+    FlatButton* ButtonCTC = Find<FlatButton>("ButtonCTC");
+    FlatButton* ButtonPaste = Find<FlatButton>("ButtonPaste");
+    ByteLineEdit* CopyEdit = Find<ByteLineEdit>("CopyEdit");
+    ColorPanel* FPanel1 = Find<ColorPanel>("FPanel1");
+    ColorPanel* FPanel2 = Find<ColorPanel>("FPanel2");
+    ColorPanel* FPanel3 = Find<ColorPanel>("FPanel3");
+    ColorPanel* FPanel4 = Find<ColorPanel>("FPanel4");
+    ColorPanel* SPanel1 = Find<ColorPanel>("SPanel1");
+    ColorPanel* SPanel2 = Find<ColorPanel>("SPanel2");
+    ColorPanel* SPanel3 = Find<ColorPanel>("SPanel3");
+    ColorPanel* SPanel4 = Find<ColorPanel>("SPanel4");
+    QMenu* PM = Find<QMenu>("PM");
+    QMenu* MainPM = Find<QMenu>("MainPM");
+    QMenu* PMLabel = Find<QMenu>("PMLabel");
+    QMenu* PMEdit = Find<QMenu>("PMEdit");
+    QMenu* PMShow = Find<QMenu>("PMShow");
+    QMenu* PMCopy = Find<QMenu>("PMCopy");
+    QMenu* PMPaste = Find<QMenu>("PMPaste");
+    QMenu* COLORS1 = Find<QMenu>("COLORS1");
+    QAction* mnuCplus = Find<QAction>("mnuCplus");
+    QAction* mnuHTML = Find<QAction>("mnuHTML");
+    QAction* mnuRGB = Find<QAction>("mnuRGB");
+    QAction* mnuDelphi = Find<QAction>("mnuDelphi");
+    QAction* mnuVB = Find<QAction>("mnuVB");
+    QAction* mnuCSFShow = Find<QAction>("mnuCSFShow");
+    QAction* mnuPort = Find<QAction>("mnuPort");
+    QAction* mnuExportColor = Find<QAction>("mnuExportColor");
+    QAction* mnuInportDesine = Find<QAction>("mnuInportDesine");
+    QAction* mnuExportDesine = Find<QAction>("mnuExportDesine");
+    QAction* mnuExportPalette = Find<QAction>("mnuExportPalette");
+    QAction* mnuImportPalette = Find<QAction>("mnuImportPalette");
+    QAction* mnuExportCss = Find<QAction>("mnuExportCss");
+    QAction* mnuWindowPos = Find<QAction>("mnuWindowPos");
+    QAction* mnuHelp = Find<QAction>("mnuHelp");
+    QAction* mnuAbout = Find<QAction>("mnuAbout");
+    QAction* mnuUpDate = Find<QAction>("mnuUpDate");
+    QAction* mnuClose = Find<QAction>("mnuClose");
+    QAction* mnuInfoFont = Find<QAction>("mnuInfoFont");
+    QAction* mnuPaste = Find<QAction>("mnuPaste");
+    QAction* mnuTextBoxFormat = Find<QAction>("mnuTextBoxFormat");
+    QAction* mnuEditFontColor = Find<QAction>("mnuEditFontColor");
+    QAction* mnuEditColor = Find<QAction>("mnuEditColor");
+    QAction* mnuEditShowHint = Find<QAction>("mnuEditShowHint");
+    QAction* mnuPMHelp2 = Find<QAction>("mnuPMHelp2");
+    QAction* mnuBaseColor = Find<QAction>("mnuBaseColor");
+    QAction* mnuShowHint = Find<QAction>("mnuShowHint");
+    QAction* mnuPMHelp1 = Find<QAction>("mnuPMHelp1");
+    QAction* mnuSBColor = Find<QAction>("mnuSBColor");
+    QAction* mnuButtonHelp1 = Find<QAction>("mnuButtonHelp1");
+    QAction* mnuCBColor = Find<QAction>("mnuCBColor");
+    QAction* mnuButtonHelp2 = Find<QAction>("mnuButtonHelp2");
+    QAction* mnuPBColor = Find<QAction>("mnuPBColor");
+    QAction* mnuButtonHelp3 = Find<QAction>("mnuButtonHelp3");
+    QAction* mnuPickScreenColor = Find<QAction>("mnuPickScreenColor");
+};
+
+inline MainControls Ui(const TMainForm& form) {
+    return MainControls(form);
+}
+
+// Handlers and state of the main window that tests reach directly.
+struct MainFormProbe {
+    static void FormHitTest(TMainForm& form) { form.FormHitTest(QPoint()); }
+    static void MainPanelClick(TMainForm& form) { form.MainPanelClick(); }
+    static void ButtonShowClick(TMainForm& form) { form.ButtonShowClick(); }
+    static void mnuCSFShowClick(TMainForm& form) { form.mnuCSFShowClick(); }
+    static QAction* FormatItem(const TMainForm& form, int n) { return form.FormatItem(n); }
+    static std::uint8_t& ResetOnClose(TMainForm& form) { return form.ResetOnClose; }
+};
+
+} // namespace tintor
