@@ -132,8 +132,10 @@ TEST_F(ColourTextTest, BoxLosesTheFocusOnlyWhereItIsRedrawn) {
         FlatButton* MainControls::*button;
         bool keepsFocus;
     } cases[] = {
-        {"", &MainControls::ButtonShow, true},         {" #FF0000", &MainControls::ButtonShow, true},
-        {"#FF0000", &MainControls::ButtonShow, false}, {"xyz", &MainControls::ButtonShow, false},
+        {"", &MainControls::ButtonShow, true},
+        {" #FF0000", &MainControls::ButtonShow, true},
+        {"#FF0000", &MainControls::ButtonShow, false},
+        {"xyz", &MainControls::ButtonShow, false},
         {"#FF0000", &MainControls::ButtonCTC, false},
     };
     for (const auto& c : cases) {

@@ -94,13 +94,15 @@ TEST_F(MenusTest, EachAppearanceItemStoresItsOwnEntryOnly) {
     } cases[] = {
         {&MainControls::mnuInfoFont, 6,
          [](TMainForm& m) { return FontColorOf(Ui(m).VersionInfoLabel); }},
-        {&MainControls::mnuEditFontColor, 8, [](TMainForm& m) { return FontColorOf(Ui(m).CopyEdit); }},
+        {&MainControls::mnuEditFontColor, 8,
+         [](TMainForm& m) { return FontColorOf(Ui(m).CopyEdit); }},
         {&MainControls::mnuEditColor, 9,
          [](TMainForm& m) { return BackgroundColorOf(Ui(m).CopyEdit); }},
         {&MainControls::mnuBaseColor, 10, [](TMainForm& m) { return Ui(m).MainPanel->Color(); }},
         {&MainControls::mnuSBColor, 11, [](TMainForm& m) { return Ui(m).ButtonShow->FontColor(); }},
         {&MainControls::mnuCBColor, 12, [](TMainForm& m) { return Ui(m).ButtonCTC->FontColor(); }},
-        {&MainControls::mnuPBColor, 13, [](TMainForm& m) { return Ui(m).ButtonPaste->FontColor(); }},
+        {&MainControls::mnuPBColor, 13,
+         [](TMainForm& m) { return Ui(m).ButtonPaste->FontColor(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);

@@ -164,8 +164,8 @@ TEST_F(PaletteMenuTest, BadPalettesChangeNothing) {
 
 TEST_F(PaletteMenuTest, CancelAndUnwritableFile) {
     const std::string before = Slots();
-    for (auto item :
-         {&MainControls::mnuExportPalette, &MainControls::mnuImportPalette, &MainControls::mnuExportCss}) {
+    for (auto item : {&MainControls::mnuExportPalette, &MainControls::mnuImportPalette,
+                      &MainControls::mnuExportCss}) {
         Run(item, std::nullopt);
         EXPECT_EQ(platform.calls.size(), 1u);
     }
