@@ -1,117 +1,205 @@
-// The main window's controls with their design values. The creation steps (FormCreate) then
-// apply the settings; whatever they do not reach keeps these values.
+// The main window's controls with their design values, as a table. The creation steps
+// (FormCreate) then apply the settings; whatever they do not reach keeps these values.
 #include "main/MainUnit.h"
 
 #include "main/MakerInfo.h"
 #include "platform/FontFit.h"
 #include "platform/Pictures.h"
+#include "platform/Utf8.h"
+
+#include <map>
+#include <string_view>
 
 namespace tintor {
 
 namespace {
-ColorPanel* MakePanel(QWidget* parent, const char* name, QRect geometry, TColor color) {
-    auto* panel = new ColorPanel(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
-    panel->SetColor(color);
-    return panel;
+enum class Kind { Label, Picture, Panel, Button, Edit };
+enum class Parent { Window, SystemPanel, MainPanel };
+
+// One control of the window: its kind, where it goes, its designed name, place and size, its
+// colour (panels, label fonts) or caption (buttons), and its hint. Rows are built in order, so
+// later rows lie above earlier ones.
+struct ControlRow {
+    Kind kind;
+    Parent parent;
+    const char* name;
+    QRect rect;
+    TColor color;
+    const char* caption;
+    const char* hint;
+};
+
+constexpr TColor Black = 0x00000000;
+constexpr TColor White = 0x00FFFFFF;
+constexpr TColor WindowText = static_cast<TColor>(0x80000008);
+constexpr TColor BtnFace = static_cast<TColor>(0x8000000F);
+constexpr TColor WindowBack = static_cast<TColor>(0x80000005);
+
+// Labels are sized to their text: their rectangle gives the place and the height only.
+constexpr ControlRow Controls[] = {
+    {Kind::Label, Parent::Window, "TitleLabel", {52, 5, 0, 13}, White, "TINTOR", ""},
+    {Kind::Picture, Parent::Window, "IconImg", {8, 5, 16, 16}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "SystemPanel", {144, 5, 65, 17}, BtnFace, "", ""},
+    {Kind::Button, Parent::SystemPanel, "SBSetting", {0, 0, 17, 15}, Black, "", "設定"},
+    {Kind::Button, Parent::SystemPanel, "SBMinimize", {19, 0, 17, 15}, Black, "", "最小化"},
+    {Kind::Button, Parent::SystemPanel, "SBClose", {38, 0, 17, 15}, Black, "×", "閉じる"},
+    {Kind::Panel, Parent::Window, "FPanel1", {0, 0, 209, 1}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "FPanel2", {0, 105, 209, 7}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "FPanel3", {0, 0, 1, 89}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "FPanel4", {216, 0, 1, 97}, Black, "", ""},
+    {Kind::Panel,
+     Parent::Window,
+     "MainPanel",
+     {2, 21, 209, 84},
+     BtnFace,
+     "",
+     "画面内クリックで、カラーパレットを表示"},
+    {Kind::Label, Parent::MainPanel, "VersionInfoLabel", {6, 73, 0, 12}, WindowText, "", ""},
+    {Kind::Button,
+     Parent::MainPanel,
+     "ButtonShow",
+     {140, 8, 49, 17},
+     Black,
+     "SHOW",
+     "テキストから色を解析"},
+    {Kind::Button,
+     Parent::MainPanel,
+     "ButtonCTC",
+     {140, 26, 49, 17},
+     Black,
+     "COPY",
+     "表示内容をクリップボードにコピー"},
+    {Kind::Button,
+     Parent::MainPanel,
+     "ButtonPaste",
+     {140, 44, 49, 17},
+     Black,
+     "PASTE",
+     "クリップボードの内容を貼り付け"},
+    {Kind::Edit,
+     Parent::MainPanel,
+     "CopyEdit",
+     {38, 28, 73, 17},
+     WindowText,
+     "",
+     "色をテキストで表示、入力します"},
+    {Kind::Panel, Parent::Window, "SPanel1", {1, 1, 207, 1}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "SPanel2", {0, 103, 209, 1}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "SPanel3", {1, 2, 1, 89}, Black, "", ""},
+    {Kind::Panel, Parent::Window, "SPanel4", {216, 1, 1, 97}, Black, "", ""},
+};
+
+QWidget* Build(const ControlRow& row, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+        auto* label = new QLabel(U(row.caption), parent);
+        label->move(row.rect.topLeft());
+        if (row.kind == Kind::Label) {
+            label->setFixedHeight(row.rect.height());
+            SetFontColor(label, row.color);
+        } else {
+            label->setGeometry(row.rect);
+        }
+        widget = label;
+        break;
+    }
+    case Kind::Panel: {
+        auto* panel = new ColorPanel(parent);
+        panel->setGeometry(row.rect);
+        panel->SetColor(row.color);
+        widget = panel;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new FlatButton(parent);
+        button->setGeometry(row.rect);
+        button->setText(U(row.caption));
+        widget = button;
+        break;
+    }
+    case Kind::Edit: {
+        auto* edit = new ByteLineEdit(parent, 14);
+        edit->setGeometry(row.rect);
+        SetFontColor(edit, row.color);
+        widget = edit;
+        break;
+    }
+    }
+    widget->setObjectName(row.name);
+    if (*row.hint) {
+        SetHint(widget, U(row.hint));
+        SetShowHint(widget, true);
+    }
+    return widget;
 }
 
-FlatButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                       const QString& hint) {
-    auto* button = new FlatButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setText(caption);
-    SetHint(button, hint);
-    SetShowHint(button, true);
-    return button;
+template <typename T>
+T* Built(const std::map<std::string_view, QWidget*>& built, const char* name) {
+    return static_cast<T*>(built.at(name));
 }
 } // namespace
 
 void TMainForm::CreateControls() {
-    constexpr TColor Black = 0x00000000;
-    constexpr TColor WindowText = static_cast<TColor>(0x80000008);
-    constexpr TColor BtnFace = static_cast<TColor>(0x8000000F);
-
     setFont(DesignFont(12));
     resize(221, 116);
 
-    // Drawn on the window's own surface, below every panel; presses fall through to the window.
-    TitleLabel = new QLabel(QStringLiteral("TINTOR"), this);
-    TitleLabel->setObjectName("TitleLabel");
+    std::map<std::string_view, QWidget*> built;
+    for (const ControlRow& row : Controls) {
+        QWidget* parent = row.parent == Parent::Window        ? this
+                          : row.parent == Parent::SystemPanel ? built.at("SystemPanel")
+                                                              : built.at("MainPanel");
+        built.emplace(row.name, Build(row, parent));
+    }
+    TitleLabel = Built<QLabel>(built, "TitleLabel");
+    IconImg = Built<QLabel>(built, "IconImg");
+    SystemPanel = Built<ColorPanel>(built, "SystemPanel");
+    SBSetting = Built<FlatButton>(built, "SBSetting");
+    SBMinimize = Built<FlatButton>(built, "SBMinimize");
+    SBClose = Built<FlatButton>(built, "SBClose");
+    FPanel1 = Built<ColorPanel>(built, "FPanel1");
+    FPanel2 = Built<ColorPanel>(built, "FPanel2");
+    FPanel3 = Built<ColorPanel>(built, "FPanel3");
+    FPanel4 = Built<ColorPanel>(built, "FPanel4");
+    MainPanel = Built<ColorPanel>(built, "MainPanel");
+    VersionInfoLabel = Built<QLabel>(built, "VersionInfoLabel");
+    ButtonShow = Built<FlatButton>(built, "ButtonShow");
+    ButtonCTC = Built<FlatButton>(built, "ButtonCTC");
+    ButtonPaste = Built<FlatButton>(built, "ButtonPaste");
+    CopyEdit = Built<ByteLineEdit>(built, "CopyEdit");
+    SPanel1 = Built<ColorPanel>(built, "SPanel1");
+    SPanel2 = Built<ColorPanel>(built, "SPanel2");
+    SPanel3 = Built<ColorPanel>(built, "SPanel3");
+    SPanel4 = Built<ColorPanel>(built, "SPanel4");
+
+    // What a row does not say.
+    // The title and the picture are drawn on the window's own surface, below every panel;
+    // presses fall through to the window.
     TitleLabel->setFont(DesignFont(13));
-    TitleLabel->move(52, 5);
-    TitleLabel->setFixedHeight(13);
     TitleLabel->adjustSize();
     TitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetFontColor(TitleLabel, 0x00FFFFFF);
-
-    IconImg = new QLabel(this);
-    IconImg->setObjectName("IconImg");
-    IconImg->setGeometry(8, 5, 16, 16);
     IconImg->setPixmap(TitlePicture());
     IconImg->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    SystemPanel = MakePanel(this, "SystemPanel", QRect(144, 5, 65, 17), BtnFace);
-    SBSetting = MakeButton(SystemPanel, "SBSetting", QRect(0, 0, 17, 15), QString(),
-                           QStringLiteral("設定"));
     SBSetting->setIcon(SettingButtonIcon());
-    SBSetting->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SBSetting->setIconSize(QSize(16, 16));
-    SBMinimize = MakeButton(SystemPanel, "SBMinimize", QRect(19, 0, 17, 15), QString(),
-                            QStringLiteral("最小化"));
     SBMinimize->setIcon(MinimizeButtonIcon());
-    SBMinimize->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    SBMinimize->setIconSize(QSize(16, 16));
-    SBClose = MakeButton(SystemPanel, "SBClose", QRect(38, 0, 17, 15), QStringLiteral("×"),
-                         QStringLiteral("閉じる"));
+    for (FlatButton* button : {SBSetting, SBMinimize}) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(16, 16));
+    }
     SBClose->setFont(DesignFont(12, true));
 
-    FPanel1 = MakePanel(this, "FPanel1", QRect(0, 0, 209, 1), Black);
-    FPanel2 = MakePanel(this, "FPanel2", QRect(0, 105, 209, 7), Black);
-    FPanel3 = MakePanel(this, "FPanel3", QRect(0, 0, 1, 89), Black);
-    FPanel4 = MakePanel(this, "FPanel4", QRect(216, 0, 1, 97), Black);
-
-    MainPanel = MakePanel(this, "MainPanel", QRect(2, 21, 209, 84), BtnFace);
-    SetHint(MainPanel, QStringLiteral("画面内クリックで、カラーパレットを表示"));
-    SetShowHint(MainPanel, true);
-
-    VersionInfoLabel = new QLabel(MainPanel);
-    VersionInfoLabel->setObjectName("VersionInfoLabel");
-    VersionInfoLabel->setText(QStringLiteral("version 1.22v  >>  ") +
-                              QString::fromUtf8(MakerNotice));
-    VersionInfoLabel->move(6, 73);
-    VersionInfoLabel->setFixedHeight(12);
+    VersionInfoLabel->setText(QStringLiteral("version 1.22v  >>  ") + U(MakerNotice));
     VersionInfoLabel->adjustSize();
-    SetFontColor(VersionInfoLabel, WindowText);
 
-    ButtonShow = MakeButton(MainPanel, "ButtonShow", QRect(140, 8, 49, 17), QStringLiteral("SHOW"),
-                            QStringLiteral("テキストから色を解析"));
-    ButtonCTC = MakeButton(MainPanel, "ButtonCTC", QRect(140, 26, 49, 17), QStringLiteral("COPY"),
-                           QStringLiteral("表示内容をクリップボードにコピー"));
-    ButtonPaste =
-        MakeButton(MainPanel, "ButtonPaste", QRect(140, 44, 49, 17), QStringLiteral("PASTE"),
-                   QStringLiteral("クリップボードの内容を貼り付け"));
-
-    CopyEdit = new ByteLineEdit(MainPanel, 14);
-    CopyEdit->setObjectName("CopyEdit");
-    CopyEdit->setGeometry(38, 28, 73, 17);
     CopyEdit->setFrame(false);
     CopyEdit->setTextMargins(0, 0, 0, 0);
     // The designed 13 pixels cut most colour codes off in a 73-pixel box: the largest size up
     // to it at which every code is shown whole.
     CopyEdit->setFont(FittedFont(DesignFont(13), LineEditTextWidth(CopyEdit), &WidestColourTexts));
     CopyEdit->SetAutoSelect(false);
-    SetHint(CopyEdit, QStringLiteral("色をテキストで表示、入力します"));
-    SetShowHint(CopyEdit, true);
-    SetFontColor(CopyEdit, WindowText);
-    SetBackgroundColor(CopyEdit, static_cast<TColor>(0x80000005));
-
-    SPanel1 = MakePanel(this, "SPanel1", QRect(1, 1, 207, 1), Black);
-    SPanel2 = MakePanel(this, "SPanel2", QRect(0, 103, 209, 1), Black);
-    SPanel3 = MakePanel(this, "SPanel3", QRect(1, 2, 1, 89), Black);
-    SPanel4 = MakePanel(this, "SPanel4", QRect(216, 1, 1, 97), Black);
+    SetBackgroundColor(CopyEdit, WindowBack);
 }
 
 void TMainForm::ApplyFrame() {

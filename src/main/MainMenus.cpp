@@ -6,28 +6,17 @@
 #include "main/MakerInfo.h"
 #include "platform/HintTracker.h"
 #include "platform/InstallPaths.h"
+#include "platform/Utf8.h"
 #include "settings/SettingsEntries.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
 
 namespace tintor {
 
 namespace {
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& hint = {},
-                 int tag = 0) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    SetTag(action, tag);
-    if (!hint.isEmpty()) SetHint(action, hint);
-    return action;
-}
-
-void AddSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(name);
-}
-
 // Opens the menu on a right click on the control, in place of the control's own menu.
 void BindContextMenu(QWidget* control, QMenu* menu) {
     control->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -38,134 +27,175 @@ void BindContextMenu(QWidget* control, QMenu* menu) {
 } // namespace
 
 void TMainForm::CreateMenus() {
-    auto on = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { Guard(handler); });
+    using Menu = QMenu* TMainForm::*;
+    using Item = QAction* TMainForm::*;
+    using Click = void (TMainForm::*)();
+    using SenderClick = void (TMainForm::*)(QObject*);
+    enum class Kind { Plain, Checkable, Separator, Submenu };
+    // One menu entry: the menu it goes in, its kind, its designed name, caption, hint and tag,
+    // where the window keeps it, and its handler (with or without the item as sender). A
+    // submenu row names the menu it opens in `submenu`. Rows are added in order.
+    struct Row {
+        Menu menu;
+        Kind kind;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        int tag;
+        Item item;
+        Click click;
+        SenderClick senderClick;
+        Menu submenu;
     };
-    // Checkable items: Qt ticks them before the handler runs; the handler owns the mark.
-    auto onCheckable = [this](QAction* action, auto handler) {
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            action->setChecked(!action->isChecked());
-            Guard(handler);
-        });
+    constexpr Kind Plain = Kind::Plain;
+    constexpr Kind Check = Kind::Checkable;
+    constexpr Kind Sep = Kind::Separator;
+    static const Row Rows[] = {
+        {&TMainForm::PM, Check, "mnuCplus", "C++ 形式(&C)", "Borland C++ 形式", 5,
+         &TMainForm::mnuCplus, nullptr, &TMainForm::mnuHTMLClick, nullptr},
+        {&TMainForm::PM, Check, "mnuHTML", "HTML 形式(&H)", "HTML 形式", 1, &TMainForm::mnuHTML,
+         nullptr, &TMainForm::mnuHTMLClick, nullptr},
+        {&TMainForm::PM, Check, "mnuRGB", "RGB 形式(&R)", "RGB 形式", 2, &TMainForm::mnuRGB,
+         nullptr, &TMainForm::mnuHTMLClick, nullptr},
+        {&TMainForm::PM, Check, "mnuDelphi", "Delphi 形式(&D)", "Borland Delphi 形式", 3,
+         &TMainForm::mnuDelphi, nullptr, &TMainForm::mnuHTMLClick, nullptr},
+        {&TMainForm::PM, Check, "mnuVB", "Visual Basic 形式(&V)", "MS VisualBasic 形式", 4,
+         &TMainForm::mnuVB, nullptr, &TMainForm::mnuHTMLClick, nullptr},
+        {&TMainForm::PM, Sep, "N1", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::PM, Plain, "mnuCSFShow", "作成した色の保存と管理(&S)", "管理画面を表示します",
+         0, &TMainForm::mnuCSFShow, &TMainForm::mnuCSFShowClick, nullptr, nullptr},
+        {&TMainForm::PM, Kind::Submenu, "COLORS1", "データの継承(&O)",
+         "データのインポート、エクスポートを行います", 0, nullptr, nullptr, nullptr,
+         &TMainForm::COLORS1},
+        {&TMainForm::COLORS1, Plain, "mnuPort", "ユーザ作成色のインポート(&1)",
+         "他ユーザの作成した色データをインポートします", 0, &TMainForm::mnuPort, nullptr,
+         &TMainForm::mnuPortClick, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuExportColor", "ユーザ作成色のエクスポート(&2)",
+         "自分の作成した色データをエクスポートします", 1, &TMainForm::mnuExportColor, nullptr,
+         &TMainForm::mnuPortClick, nullptr},
+        {&TMainForm::COLORS1, Sep, "N2", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuInportDesine", "画面デザインをインポート(&3)",
+         "他ユーザのデザインデータをインポートします", 2, &TMainForm::mnuInportDesine, nullptr,
+         &TMainForm::mnuPortClick, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuExportDesine", "画面デザインをエクスポート(&4)",
+         "自分でデザインした画面データをエクスポートします", 3, &TMainForm::mnuExportDesine,
+         nullptr, &TMainForm::mnuPortClick, nullptr},
+        {&TMainForm::COLORS1, Sep, "N8", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuExportPalette", "パレットのエクスポート (GIMP .gpl)(&5)",
+         "作成した色を GIMP パレット形式でエクスポートします", 0, &TMainForm::mnuExportPalette,
+         nullptr, &TMainForm::mnuPaletteClick, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuImportPalette", "パレットのインポート (GIMP .gpl)(&6)",
+         "GIMP パレットの色を、作成した色としてインポートします", 1, &TMainForm::mnuImportPalette,
+         nullptr, &TMainForm::mnuPaletteClick, nullptr},
+        {&TMainForm::COLORS1, Plain, "mnuExportCss", "CSS 変数でエクスポート(&7)",
+         "作成した色を CSS の変数としてエクスポートします", 2, &TMainForm::mnuExportCss, nullptr,
+         &TMainForm::mnuPaletteClick, nullptr},
+        {&TMainForm::PM, Check, "mnuWindowPos", "常に手前に表示(&W)",
+         "メイン画面を常に手前に表示させます", 0, &TMainForm::mnuWindowPos,
+         &TMainForm::mnuWindowPosClick, nullptr, nullptr},
+        {&TMainForm::PM, Sep, "N3", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::PM, Plain, "mnuHelp", "ヘルプを表示(&P)", "ヘルプを表示します", 0,
+         &TMainForm::mnuHelp, &TMainForm::mnuHelpClick, nullptr, nullptr},
+        {&TMainForm::PM, Plain, "mnuAbout", "バージョン情報(&A)", "バージョン情報", 0,
+         &TMainForm::mnuAbout, &TMainForm::mnuAboutClick, nullptr, nullptr},
+        {&TMainForm::PM, Plain, "mnuUpDate", "最新版を確認(&U)", "TINTOR の最新版を確認", 0,
+         &TMainForm::mnuUpDate, &TMainForm::mnuUpDateClick, nullptr, nullptr},
+        {&TMainForm::PM, Sep, "N7", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::PM, Plain, "mnuClose", "TINTOR の終了(&X)", "TINTOR を終了します", 0,
+         &TMainForm::mnuClose, &TMainForm::mnuCloseClick, nullptr, nullptr},
+
+        {&TMainForm::PMLabel, Plain, "mnuInfoFont", "フォント色の変更(&C)", "", 0,
+         &TMainForm::mnuInfoFont, &TMainForm::mnuInfoFontClick, nullptr, nullptr},
+
+        {&TMainForm::PMEdit, Plain, "mnuPaste", "テキストの貼り付け(&P)", "", 0,
+         &TMainForm::mnuPaste, &TMainForm::mnuPasteClick, nullptr, nullptr},
+        {&TMainForm::PMEdit, Plain, "mnuTextBoxFormat", "文字列のクリア(&T)", "", 0,
+         &TMainForm::mnuTextBoxFormat, &TMainForm::mnuTextBoxFormatClick, nullptr, nullptr},
+        {&TMainForm::PMEdit, Sep, "N4", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::PMEdit, Plain, "mnuEditFontColor", "フォント色の変更(&F)", "", 0,
+         &TMainForm::mnuEditFontColor, &TMainForm::mnuEditFontColorClick, nullptr, nullptr},
+        {&TMainForm::PMEdit, Plain, "mnuEditColor", "表示ボックス色の変更(&E)", "", 0,
+         &TMainForm::mnuEditColor, &TMainForm::mnuEditColorClick, nullptr, nullptr},
+        {&TMainForm::PMEdit, Sep, "N6", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::PMEdit, Check, "mnuEditShowHint", "付箋によるヒントを表示しない(&H)", "", 0,
+         &TMainForm::mnuEditShowHint, &TMainForm::mnuEditShowHintClick, nullptr, nullptr},
+        {&TMainForm::PMEdit, Plain, "mnuPMHelp2", "ヘルプ(&C)", "", 11, &TMainForm::mnuPMHelp2,
+         nullptr, &TMainForm::mnuButtonHelp1Click, nullptr},
+
+        {&TMainForm::MainPM, Plain, "mnuBaseColor", "初期 ベース色の変更(&B)", "", 0,
+         &TMainForm::mnuBaseColor, &TMainForm::mnuBaseColorClick, nullptr, nullptr},
+        {&TMainForm::MainPM, Sep, "N5", "", "", 0, nullptr, nullptr, nullptr, nullptr},
+        {&TMainForm::MainPM, Check, "mnuShowHint", "付箋によるヒントを表示しない(&H)", "", 0,
+         &TMainForm::mnuShowHint, &TMainForm::mnuShowHintClick, nullptr, nullptr},
+        {&TMainForm::MainPM, Plain, "mnuPMHelp1", "ヘルプ(&O)", "", 5, &TMainForm::mnuPMHelp1,
+         nullptr, &TMainForm::mnuButtonHelp1Click, nullptr},
+
+        {&TMainForm::PMShow, Plain, "mnuSBColor", "初期 SHOWボタン、フォント色の変更(&S)", "", 0,
+         &TMainForm::mnuSBColor, &TMainForm::mnuSBColorClick, nullptr, nullptr},
+        {&TMainForm::PMShow, Plain, "mnuButtonHelp1", "SHOW ボタンのヘルプ(&H)", "", 6,
+         &TMainForm::mnuButtonHelp1, nullptr, &TMainForm::mnuButtonHelp1Click, nullptr},
+
+        {&TMainForm::PMCopy, Plain, "mnuCBColor", "初期 COPYボタン、フォント色の変更(&C)", "", 0,
+         &TMainForm::mnuCBColor, &TMainForm::mnuCBColorClick, nullptr, nullptr},
+        {&TMainForm::PMCopy, Plain, "mnuButtonHelp2", "COPY ボタンのヘルプ(&H)", "", 7,
+         &TMainForm::mnuButtonHelp2, nullptr, &TMainForm::mnuButtonHelp1Click, nullptr},
+
+        {&TMainForm::PMPaste, Plain, "mnuPBColor", "初期 PASTEボタン、フォント色の変更(&P)", "", 0,
+         &TMainForm::mnuPBColor, &TMainForm::mnuPBColorClick, nullptr, nullptr},
+        {&TMainForm::PMPaste, Plain, "mnuButtonHelp3", "PASTE ボタンのヘルプ(&H)", "", 8,
+         &TMainForm::mnuButtonHelp3, nullptr, &TMainForm::mnuButtonHelp1Click, nullptr},
     };
+    // The popup menus; the submenu is made by its row.
+    for (const auto& [menu, name] : {std::pair{&TMainForm::PM, "PM"},
+                                     {&TMainForm::PMLabel, "PMLabel"},
+                                     {&TMainForm::PMEdit, "PMEdit"},
+                                     {&TMainForm::MainPM, "MainPM"},
+                                     {&TMainForm::PMShow, "PMShow"},
+                                     {&TMainForm::PMCopy, "PMCopy"},
+                                     {&TMainForm::PMPaste, "PMPaste"}}) {
+        this->*menu = new QMenu(this);
+        (this->*menu)->setObjectName(name);
+    }
 
-    PM = new QMenu(this);
-    PM->setObjectName("PM");
-    mnuCplus = AddItem(PM, "mnuCplus", QStringLiteral("C++ 形式(&C)"),
-                       QStringLiteral("Borland C++ 形式"), 5);
-    mnuHTML =
-        AddItem(PM, "mnuHTML", QStringLiteral("HTML 形式(&H)"), QStringLiteral("HTML 形式"), 1);
-    mnuRGB = AddItem(PM, "mnuRGB", QStringLiteral("RGB 形式(&R)"), QStringLiteral("RGB 形式"), 2);
-    mnuDelphi = AddItem(PM, "mnuDelphi", QStringLiteral("Delphi 形式(&D)"),
-                        QStringLiteral("Borland Delphi 形式"), 3);
-    mnuVB = AddItem(PM, "mnuVB", QStringLiteral("Visual Basic 形式(&V)"),
-                    QStringLiteral("MS VisualBasic 形式"), 4);
-    for (QAction* item : {mnuCplus, mnuHTML, mnuRGB, mnuDelphi, mnuVB})
-        onCheckable(item, [this, item] { mnuHTMLClick(item); });
-    AddSeparator(PM, "N1");
-    mnuCSFShow = AddItem(PM, "mnuCSFShow", QStringLiteral("作成した色の保存と管理(&S)"),
-                         QStringLiteral("管理画面を表示します"));
-    on(mnuCSFShow, [this] { mnuCSFShowClick(); });
+    for (const Row& row : Rows) {
+        QMenu* menu = this->*row.menu;
+        if (row.kind == Kind::Separator) {
+            menu->addSeparator()->setObjectName(row.name);
+            continue;
+        }
+        if (row.kind == Kind::Submenu) {
+            QMenu* submenu = menu->addMenu(U(row.caption));
+            submenu->setObjectName(row.name);
+            submenu->menuAction()->setObjectName(row.name);
+            SetHint(submenu->menuAction(), U(row.hint));
+            this->*row.submenu = submenu;
+            continue;
+        }
+        QAction* action = menu->addAction(U(row.caption));
+        action->setObjectName(row.name);
+        SetTag(action, row.tag);
+        if (*row.hint) SetHint(action, U(row.hint));
+        this->*row.item = action;
 
-    COLORS1 = PM->addMenu(QStringLiteral("データの継承(&O)"));
-    COLORS1->setObjectName("COLORS1");
-    COLORS1->menuAction()->setObjectName("COLORS1");
-    SetHint(COLORS1->menuAction(), QStringLiteral("データのインポート、エクスポートを行います"));
-    mnuPort = AddItem(COLORS1, "mnuPort", QStringLiteral("ユーザ作成色のインポート(&1)"),
-                      QStringLiteral("他ユーザの作成した色データをインポートします"), 0);
-    mnuExportColor =
-        AddItem(COLORS1, "mnuExportColor", QStringLiteral("ユーザ作成色のエクスポート(&2)"),
-                QStringLiteral("自分の作成した色データをエクスポートします"), 1);
-    AddSeparator(COLORS1, "N2");
-    mnuInportDesine =
-        AddItem(COLORS1, "mnuInportDesine", QStringLiteral("画面デザインをインポート(&3)"),
-                QStringLiteral("他ユーザのデザインデータをインポートします"), 2);
-    mnuExportDesine =
-        AddItem(COLORS1, "mnuExportDesine", QStringLiteral("画面デザインをエクスポート(&4)"),
-                QStringLiteral("自分でデザインした画面データをエクスポートします"), 3);
-    for (QAction* item : {mnuPort, mnuExportColor, mnuInportDesine, mnuExportDesine})
-        on(item, [this, item] { mnuPortClick(item); });
-    AddPaletteItems();
-
-    mnuWindowPos = AddItem(PM, "mnuWindowPos", QStringLiteral("常に手前に表示(&W)"),
-                           QStringLiteral("メイン画面を常に手前に表示させます"));
-    onCheckable(mnuWindowPos, [this] { mnuWindowPosClick(); });
-    AddSeparator(PM, "N3");
-    mnuHelp = AddItem(PM, "mnuHelp", QStringLiteral("ヘルプを表示(&P)"),
-                      QStringLiteral("ヘルプを表示します"));
-    on(mnuHelp, [this] { mnuHelpClick(); });
-    mnuAbout = AddItem(PM, "mnuAbout", QStringLiteral("バージョン情報(&A)"),
-                       QStringLiteral("バージョン情報"));
-    on(mnuAbout, [this] { mnuAboutClick(); });
-    mnuUpDate = AddItem(PM, "mnuUpDate", QStringLiteral("最新版を確認(&U)"),
-                        QStringLiteral("TINTOR の最新版を確認"));
-    on(mnuUpDate, [this] { mnuUpDateClick(); });
-    AddSeparator(PM, "N7");
-    mnuClose = AddItem(PM, "mnuClose", QStringLiteral("TINTOR の終了(&X)"),
-                       QStringLiteral("TINTOR を終了します"));
-    on(mnuClose, [this] { mnuCloseClick(); });
-
-    PMLabel = new QMenu(this);
-    PMLabel->setObjectName("PMLabel");
-    mnuInfoFont = AddItem(PMLabel, "mnuInfoFont", QStringLiteral("フォント色の変更(&C)"));
-    on(mnuInfoFont, [this] { mnuInfoFontClick(); });
-
-    PMEdit = new QMenu(this);
-    PMEdit->setObjectName("PMEdit");
-    mnuPaste = AddItem(PMEdit, "mnuPaste", QStringLiteral("テキストの貼り付け(&P)"));
-    on(mnuPaste, [this] { mnuPasteClick(); });
-    mnuTextBoxFormat = AddItem(PMEdit, "mnuTextBoxFormat", QStringLiteral("文字列のクリア(&T)"));
-    on(mnuTextBoxFormat, [this] { mnuTextBoxFormatClick(); });
-    AddSeparator(PMEdit, "N4");
-    mnuEditFontColor = AddItem(PMEdit, "mnuEditFontColor", QStringLiteral("フォント色の変更(&F)"));
-    on(mnuEditFontColor, [this] { mnuEditFontColorClick(); });
-    mnuEditColor = AddItem(PMEdit, "mnuEditColor", QStringLiteral("表示ボックス色の変更(&E)"));
-    on(mnuEditColor, [this] { mnuEditColorClick(); });
-    AddSeparator(PMEdit, "N6");
-    mnuEditShowHint =
-        AddItem(PMEdit, "mnuEditShowHint", QStringLiteral("付箋によるヒントを表示しない(&H)"));
-    onCheckable(mnuEditShowHint, [this] { mnuEditShowHintClick(); });
-    mnuPMHelp2 = AddItem(PMEdit, "mnuPMHelp2", QStringLiteral("ヘルプ(&C)"), {}, 11);
-    on(mnuPMHelp2, [this] { mnuButtonHelp1Click(mnuPMHelp2); });
-
-    MainPM = new QMenu(this);
-    MainPM->setObjectName("MainPM");
-    mnuBaseColor = AddItem(MainPM, "mnuBaseColor", QStringLiteral("初期 ベース色の変更(&B)"));
-    on(mnuBaseColor, [this] { mnuBaseColorClick(); });
-    AddSeparator(MainPM, "N5");
-    mnuShowHint =
-        AddItem(MainPM, "mnuShowHint", QStringLiteral("付箋によるヒントを表示しない(&H)"));
-    onCheckable(mnuShowHint, [this] { mnuShowHintClick(); });
-    mnuPMHelp1 = AddItem(MainPM, "mnuPMHelp1", QStringLiteral("ヘルプ(&O)"), {}, 5);
-    on(mnuPMHelp1, [this] { mnuButtonHelp1Click(mnuPMHelp1); });
-
-    PMShow = new QMenu(this);
-    PMShow->setObjectName("PMShow");
-    mnuSBColor =
-        AddItem(PMShow, "mnuSBColor", QStringLiteral("初期 SHOWボタン、フォント色の変更(&S)"));
-    on(mnuSBColor, [this] { mnuSBColorClick(); });
-    mnuButtonHelp1 =
-        AddItem(PMShow, "mnuButtonHelp1", QStringLiteral("SHOW ボタンのヘルプ(&H)"), {}, 6);
-    on(mnuButtonHelp1, [this] { mnuButtonHelp1Click(mnuButtonHelp1); });
-
-    PMCopy = new QMenu(this);
-    PMCopy->setObjectName("PMCopy");
-    mnuCBColor =
-        AddItem(PMCopy, "mnuCBColor", QStringLiteral("初期 COPYボタン、フォント色の変更(&C)"));
-    on(mnuCBColor, [this] { mnuCBColorClick(); });
-    mnuButtonHelp2 =
-        AddItem(PMCopy, "mnuButtonHelp2", QStringLiteral("COPY ボタンのヘルプ(&H)"), {}, 7);
-    on(mnuButtonHelp2, [this] { mnuButtonHelp1Click(mnuButtonHelp2); });
-
-    PMPaste = new QMenu(this);
-    PMPaste->setObjectName("PMPaste");
-    mnuPBColor =
-        AddItem(PMPaste, "mnuPBColor", QStringLiteral("初期 PASTEボタン、フォント色の変更(&P)"));
-    on(mnuPBColor, [this] { mnuPBColorClick(); });
-    mnuButtonHelp3 =
-        AddItem(PMPaste, "mnuButtonHelp3", QStringLiteral("PASTE ボタンのヘルプ(&H)"), {}, 8);
-    on(mnuButtonHelp3, [this] { mnuButtonHelp1Click(mnuButtonHelp3); });
+        const Click click = row.click;
+        const SenderClick senderClick = row.senderClick;
+        auto handler = [this, action, click, senderClick] {
+            if (click)
+                (this->*click)();
+            else
+                (this->*senderClick)(action);
+        };
+        if (row.kind == Kind::Checkable) {
+            // Qt ticks a checkable item before the handler runs; the handler owns the mark.
+            action->setCheckable(true);
+            connect(action, &QAction::triggered, this, [this, action, handler] {
+                action->setChecked(!action->isChecked());
+                Guard(handler);
+            });
+        } else {
+            connect(action, &QAction::triggered, this, [this, handler] { Guard(handler); });
+        }
+    }
 
     // Every item of every menu shows its hint (or none) in the status line while highlighted.
     for (QMenu* menu : {PM, COLORS1, MainPM, PMLabel, PMEdit, PMShow, PMCopy, PMPaste})

@@ -31,34 +31,6 @@ std::string LocalPath(const QString& fileName) {
 
 } // namespace
 
-void TMainForm::AddPaletteItems() {
-    COLORS1->addSeparator()->setObjectName("N8");
-    struct Item {
-        QAction* TMainForm::*member;
-        const char* name;
-        const char* caption;
-        const char* hint;
-    };
-    const Item items[] = {
-        {&TMainForm::mnuExportPalette, "mnuExportPalette", "パレットのエクスポート (GIMP .gpl)(&5)",
-         "作成した色を GIMP パレット形式でエクスポートします"},
-        {&TMainForm::mnuImportPalette, "mnuImportPalette", "パレットのインポート (GIMP .gpl)(&6)",
-         "GIMP パレットの色を、作成した色としてインポートします"},
-        {&TMainForm::mnuExportCss, "mnuExportCss", "CSS 変数でエクスポート(&7)",
-         "作成した色を CSS の変数としてエクスポートします"},
-    };
-    int tag = 0;
-    for (const Item& item : items) {
-        QAction* action = COLORS1->addAction(U(item.caption));
-        action->setObjectName(item.name);
-        SetTag(action, tag++);
-        SetHint(action, U(item.hint));
-        this->*item.member = action;
-        connect(action, &QAction::triggered, this,
-                [this, action] { Guard([this, action] { mnuPaletteClick(action); }); });
-    }
-}
-
 void TMainForm::mnuPaletteClick(QObject* sender) {
     TColorSaveForm* saveForm = ColorSaveForm;
     if (!saveForm) return;

@@ -189,8 +189,6 @@ private:
     void ApplyFrame();     // frame panels at their final place
     // The screen picker's item in two menus and its key (MainPicker.cpp).
     void CreatePickerItems();
-    // The palette items at the end of COLORS1 (MainPalette.cpp).
-    void AddPaletteItems();
     // An appearance item: chooser, then one property and one settings entry.
     void ChooseAppearanceColor(int index, const std::function<void(TColor)>& apply);
     // Typed command words; returns whether the text was one (MainCommands.cpp).
