@@ -7,8 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/Utf8.h"
 
-#include <map>
-#include <string_view>
+#include <type_traits>
 
 namespace tintor {
 
@@ -17,8 +16,8 @@ enum class Kind { Label, Picture, Panel, Button, Edit };
 enum class Parent { Window, SystemPanel, MainPanel };
 
 // One control of the window: its kind, where it goes, its designed name, place and size, its
-// colour (panels, label fonts) or caption (buttons), and its hint. Rows are built in order, so
-// later rows lie above earlier ones.
+// colour (panels, label and text box fonts) or caption (labels, buttons), its hint, and the
+// member that keeps it. Rows are built in order, so later rows lie above earlier ones.
 struct ControlRow {
     Kind kind;
     Parent parent;
@@ -27,67 +26,14 @@ struct ControlRow {
     TColor color;
     const char* caption;
     const char* hint;
+    void (*store)(TMainForm&, QWidget*);
 };
 
-constexpr TColor Black = 0x00000000;
-constexpr TColor White = 0x00FFFFFF;
-constexpr TColor WindowText = static_cast<TColor>(0x80000008);
-constexpr TColor BtnFace = static_cast<TColor>(0x8000000F);
-constexpr TColor WindowBack = static_cast<TColor>(0x80000005);
-
-// Labels are sized to their text: their rectangle gives the place and the height only.
-constexpr ControlRow Controls[] = {
-    {Kind::Label, Parent::Window, "TitleLabel", {52, 5, 0, 13}, White, "TINTOR", ""},
-    {Kind::Picture, Parent::Window, "IconImg", {8, 5, 16, 16}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "SystemPanel", {144, 5, 65, 17}, BtnFace, "", ""},
-    {Kind::Button, Parent::SystemPanel, "SBSetting", {0, 0, 17, 15}, Black, "", "設定"},
-    {Kind::Button, Parent::SystemPanel, "SBMinimize", {19, 0, 17, 15}, Black, "", "最小化"},
-    {Kind::Button, Parent::SystemPanel, "SBClose", {38, 0, 17, 15}, Black, "×", "閉じる"},
-    {Kind::Panel, Parent::Window, "FPanel1", {0, 0, 209, 1}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "FPanel2", {0, 105, 209, 7}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "FPanel3", {0, 0, 1, 89}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "FPanel4", {216, 0, 1, 97}, Black, "", ""},
-    {Kind::Panel,
-     Parent::Window,
-     "MainPanel",
-     {2, 21, 209, 84},
-     BtnFace,
-     "",
-     "画面内クリックで、カラーパレットを表示"},
-    {Kind::Label, Parent::MainPanel, "VersionInfoLabel", {6, 73, 0, 12}, WindowText, "", ""},
-    {Kind::Button,
-     Parent::MainPanel,
-     "ButtonShow",
-     {140, 8, 49, 17},
-     Black,
-     "SHOW",
-     "テキストから色を解析"},
-    {Kind::Button,
-     Parent::MainPanel,
-     "ButtonCTC",
-     {140, 26, 49, 17},
-     Black,
-     "COPY",
-     "表示内容をクリップボードにコピー"},
-    {Kind::Button,
-     Parent::MainPanel,
-     "ButtonPaste",
-     {140, 44, 49, 17},
-     Black,
-     "PASTE",
-     "クリップボードの内容を貼り付け"},
-    {Kind::Edit,
-     Parent::MainPanel,
-     "CopyEdit",
-     {38, 28, 73, 17},
-     WindowText,
-     "",
-     "色をテキストで表示、入力します"},
-    {Kind::Panel, Parent::Window, "SPanel1", {1, 1, 207, 1}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "SPanel2", {0, 103, 209, 1}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "SPanel3", {1, 2, 1, 89}, Black, "", ""},
-    {Kind::Panel, Parent::Window, "SPanel4", {216, 1, 1, 97}, Black, "", ""},
-};
+// Keeps a built control in a member of the window, as the member's type.
+template <auto Member> void Store(TMainForm& form, QWidget* widget) {
+    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    form.*Member = static_cast<Control*>(widget);
+}
 
 QWidget* Build(const ControlRow& row, QWidget* parent) {
     QWidget* widget = nullptr;
@@ -97,6 +43,7 @@ QWidget* Build(const ControlRow& row, QWidget* parent) {
         auto* label = new QLabel(U(row.caption), parent);
         label->move(row.rect.topLeft());
         if (row.kind == Kind::Label) {
+            // Sized to its text later: the row gives its place and height.
             label->setFixedHeight(row.rect.height());
             SetFontColor(label, row.color);
         } else {
@@ -135,43 +82,49 @@ QWidget* Build(const ControlRow& row, QWidget* parent) {
     return widget;
 }
 
-template <typename T>
-T* Built(const std::map<std::string_view, QWidget*>& built, const char* name) {
-    return static_cast<T*>(built.at(name));
-}
+constexpr TColor Black = 0x00000000;
+constexpr TColor White = 0x00FFFFFF;
+constexpr TColor WindowText = static_cast<TColor>(0x80000008);
+constexpr TColor BtnFace = static_cast<TColor>(0x8000000F);
+constexpr TColor WindowBack = static_cast<TColor>(0x80000005);
 } // namespace
 
 void TMainForm::CreateControls() {
+    using enum Kind;
+    using enum Parent;
+    // clang-format off
+    static constexpr ControlRow Controls[] = {
+        {Label,   Window,      "TitleLabel",       {52, 5, 0, 13},    White,      "TINTOR", "",                                      &Store<&TMainForm::TitleLabel>},
+        {Picture, Window,      "IconImg",          {8, 5, 16, 16},    Black,      "",       "",                                      &Store<&TMainForm::IconImg>},
+        {Panel,   Window,      "SystemPanel",      {144, 5, 65, 17},  BtnFace,    "",       "",                                      &Store<&TMainForm::SystemPanel>},
+        {Button,  SystemPanel, "SBSetting",        {0, 0, 17, 15},    Black,      "",       "設定",                                  &Store<&TMainForm::SBSetting>},
+        {Button,  SystemPanel, "SBMinimize",       {19, 0, 17, 15},   Black,      "",       "最小化",                                &Store<&TMainForm::SBMinimize>},
+        {Button,  SystemPanel, "SBClose",          {38, 0, 17, 15},   Black,      "×",      "閉じる",                                &Store<&TMainForm::SBClose>},
+        {Panel,   Window,      "FPanel1",          {0, 0, 209, 1},    Black,      "",       "",                                      &Store<&TMainForm::FPanel1>},
+        {Panel,   Window,      "FPanel2",          {0, 105, 209, 7},  Black,      "",       "",                                      &Store<&TMainForm::FPanel2>},
+        {Panel,   Window,      "FPanel3",          {0, 0, 1, 89},     Black,      "",       "",                                      &Store<&TMainForm::FPanel3>},
+        {Panel,   Window,      "FPanel4",          {216, 0, 1, 97},   Black,      "",       "",                                      &Store<&TMainForm::FPanel4>},
+        {Panel,   Window,      "MainPanel",        {2, 21, 209, 84},  BtnFace,    "",       "画面内クリックで、カラーパレットを表示", &Store<&TMainForm::MainPanel>},
+        {Label,   MainPanel,   "VersionInfoLabel", {6, 73, 0, 12},    WindowText, "",       "",                                      &Store<&TMainForm::VersionInfoLabel>},
+        {Button,  MainPanel,   "ButtonShow",       {140, 8, 49, 17},  Black,      "SHOW",   "テキストから色を解析",                  &Store<&TMainForm::ButtonShow>},
+        {Button,  MainPanel,   "ButtonCTC",        {140, 26, 49, 17}, Black,      "COPY",   "表示内容をクリップボードにコピー",      &Store<&TMainForm::ButtonCTC>},
+        {Button,  MainPanel,   "ButtonPaste",      {140, 44, 49, 17}, Black,      "PASTE",  "クリップボードの内容を貼り付け",        &Store<&TMainForm::ButtonPaste>},
+        {Edit,    MainPanel,   "CopyEdit",         {38, 28, 73, 17},  WindowText, "",       "色をテキストで表示、入力します",        &Store<&TMainForm::CopyEdit>},
+        {Panel,   Window,      "SPanel1",          {1, 1, 207, 1},    Black,      "",       "",                                      &Store<&TMainForm::SPanel1>},
+        {Panel,   Window,      "SPanel2",          {0, 103, 209, 1},  Black,      "",       "",                                      &Store<&TMainForm::SPanel2>},
+        {Panel,   Window,      "SPanel3",          {1, 2, 1, 89},     Black,      "",       "",                                      &Store<&TMainForm::SPanel3>},
+        {Panel,   Window,      "SPanel4",          {216, 1, 1, 97},   Black,      "",       "",                                      &Store<&TMainForm::SPanel4>},
+    };
+    // clang-format on
+
     setFont(DesignFont(12));
     resize(221, 116);
-
-    std::map<std::string_view, QWidget*> built;
     for (const ControlRow& row : Controls) {
-        QWidget* parent = row.parent == Parent::Window        ? this
-                          : row.parent == Parent::SystemPanel ? built.at("SystemPanel")
-                                                              : built.at("MainPanel");
-        built.emplace(row.name, Build(row, parent));
+        QWidget* parent = row.parent == Window        ? static_cast<QWidget*>(this)
+                          : row.parent == SystemPanel ? this->SystemPanel
+                                                      : this->MainPanel;
+        row.store(*this, Build(row, parent));
     }
-    TitleLabel = Built<QLabel>(built, "TitleLabel");
-    IconImg = Built<QLabel>(built, "IconImg");
-    SystemPanel = Built<ColorPanel>(built, "SystemPanel");
-    SBSetting = Built<FlatButton>(built, "SBSetting");
-    SBMinimize = Built<FlatButton>(built, "SBMinimize");
-    SBClose = Built<FlatButton>(built, "SBClose");
-    FPanel1 = Built<ColorPanel>(built, "FPanel1");
-    FPanel2 = Built<ColorPanel>(built, "FPanel2");
-    FPanel3 = Built<ColorPanel>(built, "FPanel3");
-    FPanel4 = Built<ColorPanel>(built, "FPanel4");
-    MainPanel = Built<ColorPanel>(built, "MainPanel");
-    VersionInfoLabel = Built<QLabel>(built, "VersionInfoLabel");
-    ButtonShow = Built<FlatButton>(built, "ButtonShow");
-    ButtonCTC = Built<FlatButton>(built, "ButtonCTC");
-    ButtonPaste = Built<FlatButton>(built, "ButtonPaste");
-    CopyEdit = Built<ByteLineEdit>(built, "CopyEdit");
-    SPanel1 = Built<ColorPanel>(built, "SPanel1");
-    SPanel2 = Built<ColorPanel>(built, "SPanel2");
-    SPanel3 = Built<ColorPanel>(built, "SPanel3");
-    SPanel4 = Built<ColorPanel>(built, "SPanel4");
 
     // What a row does not say.
     // The title and the picture are drawn on the window's own surface, below every panel;

@@ -322,52 +322,41 @@ void TMainForm::AdjustButtonFontColor() {
 
 // --- The window design: the one place its colours meet the controls ---
 
+const TMainForm::DesignBindings& TMainForm::Bindings() {
+    using F = TMainForm;
+    static const DesignBindings bindings = {{
+        // In the order of DesignElement.
+        {[](F& f, TColor c) { SetFontColor(f.VersionInfoLabel, c); },
+         [](const F& f) { return FontColorOf(f.VersionInfoLabel); }},
+        {[](F& f, TColor c) { SetFontColor(f.TitleLabel, c); },
+         [](const F& f) { return FontColorOf(f.TitleLabel); }},
+        {[](F& f, TColor c) { SetFontColor(f.CopyEdit, c); },
+         [](const F& f) { return FontColorOf(f.CopyEdit); }},
+        {[](F& f, TColor c) { SetBackgroundColor(f.CopyEdit, c); },
+         [](const F& f) { return BackgroundColorOf(f.CopyEdit); }},
+        {[](F& f, TColor c) { f.SetWindowColor(c); }, [](const F& f) { return f.windowColor_; }},
+        {[](F& f, TColor c) { f.MainPanel->SetColor(c); },
+         [](const F& f) { return f.MainPanel->Color(); }},
+        {[](F& f, TColor c) { f.ButtonShow->SetFontColor(c); },
+         [](const F& f) { return f.ButtonShow->FontColor(); }},
+        {[](F& f, TColor c) { f.ButtonCTC->SetFontColor(c); },
+         [](const F& f) { return f.ButtonCTC->FontColor(); }},
+        {[](F& f, TColor c) { f.ButtonPaste->SetFontColor(c); },
+         [](const F& f) { return f.ButtonPaste->FontColor(); }},
+        {[](F& f, TColor c) { f.SystemPanel->SetColor(c); },
+         [](const F& f) { return f.SystemPanel->Color(); }},
+    }};
+    return bindings;
+}
+
 void TMainForm::ApplyDesignColor(DesignElement element, TColor color) {
-    switch (element) {
-    case DesignElement::VersionFont:
-        SetFontColor(VersionInfoLabel, color);
-        break;
-    case DesignElement::TitleFont:
-        SetFontColor(TitleLabel, color);
-        break;
-    case DesignElement::EditFont:
-        SetFontColor(CopyEdit, color);
-        break;
-    case DesignElement::EditColor:
-        SetBackgroundColor(CopyEdit, color);
-        break;
-    case DesignElement::WindowColor:
-        SetWindowColor(color);
-        break;
-    case DesignElement::PanelColor:
-        MainPanel->SetColor(color);
-        break;
-    case DesignElement::ShowFont:
-        ButtonShow->SetFontColor(color);
-        break;
-    case DesignElement::CopyFont:
-        ButtonCTC->SetFontColor(color);
-        break;
-    case DesignElement::PasteFont:
-        ButtonPaste->SetFontColor(color);
-        break;
-    case DesignElement::SystemPanel:
-        SystemPanel->SetColor(color);
-        break;
-    }
+    Bindings().at(static_cast<std::size_t>(element)).apply(*this, color);
 }
 
 WindowDesign TMainForm::CurrentDesign() const {
     WindowDesign design;
-    design[DesignElement::VersionFont] = FontColorOf(VersionInfoLabel);
-    design[DesignElement::TitleFont] = FontColorOf(TitleLabel);
-    design[DesignElement::EditFont] = FontColorOf(CopyEdit);
-    design[DesignElement::EditColor] = BackgroundColorOf(CopyEdit);
-    design[DesignElement::WindowColor] = windowColor_;
-    design[DesignElement::PanelColor] = MainPanel->Color();
-    design[DesignElement::ShowFont] = ButtonShow->FontColor();
-    design[DesignElement::CopyFont] = ButtonCTC->FontColor();
-    design[DesignElement::PasteFont] = ButtonPaste->FontColor();
+    for (DesignElement element : DesignElements)
+        design[element] = Bindings().at(static_cast<std::size_t>(element)).read(*this);
     return design;
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -175,6 +176,14 @@ private:
     WindowDesign CurrentDesign() const;
     void ApplyDesign(const WindowDesign& design);
     void ApplyDesignColor(DesignElement element, TColor color);
+    // How each design element is shown on the window and read back, by element: the one
+    // place where the design meets the controls.
+    struct DesignBinding {
+        void (*apply)(TMainForm&, TColor);
+        TColor (*read)(const TMainForm&);
+    };
+    using DesignBindings = std::array<DesignBinding, DesignColorCount + 1>;
+    static const DesignBindings& Bindings();
     // Stores the design the window shows into the settings.
     void CaptureDesign();
     void ConfirmCommand();

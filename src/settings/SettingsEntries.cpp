@@ -7,17 +7,10 @@ namespace tintor {
 
 namespace {
 int HintIndex(HintSwitch which) {
-    switch (which) {
-    case HintSwitch::Panel:
-        return idx::PanelHint;
-    case HintSwitch::Edit:
-        return idx::EditHint;
-    case HintSwitch::Buttons:
-        return idx::ButtonHints;
-    case HintSwitch::System:
-        break;
-    }
-    return idx::SystemHints;
+    // In the order of HintSwitch.
+    static constexpr int Indexes[] = {idx::PanelHint, idx::EditHint, idx::ButtonHints,
+                                      idx::SystemHints};
+    return Indexes[static_cast<std::size_t>(which)];
 }
 } // namespace
 

@@ -20,28 +20,13 @@ WindowDesign DesignOf(const Theme& theme) {
 }
 
 int DesignSettingIndex(DesignElement element) {
-    switch (element) {
-    case DesignElement::VersionFont:
-        return idx::VersionFontColor;
-    case DesignElement::TitleFont:
-        return idx::TitleFontColor;
-    case DesignElement::EditFont:
-        return idx::EditFontColor;
-    case DesignElement::EditColor:
-        return idx::EditColor;
-    case DesignElement::WindowColor:
-    case DesignElement::SystemPanel:
-        return idx::WindowColor;
-    case DesignElement::PanelColor:
-        return idx::BaseColor;
-    case DesignElement::ShowFont:
-        return idx::ShowFontColor;
-    case DesignElement::CopyFont:
-        return idx::CopyFontColor;
-    case DesignElement::PasteFont:
-        break;
-    }
-    return idx::PasteFontColor;
+    // In the order of DesignElement; the button strip shows the window colour.
+    static constexpr int Indexes[] = {
+        idx::VersionFontColor, idx::TitleFontColor, idx::EditFontColor, idx::EditColor,
+        idx::WindowColor,      idx::BaseColor,      idx::ShowFontColor, idx::CopyFontColor,
+        idx::PasteFontColor,   idx::WindowColor,
+    };
+    return Indexes[static_cast<std::size_t>(element)];
 }
 
 TColor StoredDesignColor(const SettingsArray& settings, DesignElement element) {
