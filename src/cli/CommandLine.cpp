@@ -182,7 +182,7 @@ int RunCommandLine(int& argc, char** argv) {
         return ExitOk;
     }
     if (parser.isSet(version)) {
-        Out(QString::fromUtf8(ApplicationTitle));
+        Out(U(ApplicationTitle));
         Out(U(VersionCredit));
         return ExitOk;
     }

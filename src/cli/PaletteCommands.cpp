@@ -102,10 +102,8 @@ int ImportPaletteCommand(const QString& file) {
         std::error_code ec;
         if (fs::exists(path, ec)) LoadSettingsFile(path, settings);
         const int format = TryStrToInt(settings[idx::Format]).value_or(FormatHtml);
-        const auto entries = PaletteSlotEntries(palette, format, [](std::string_view utf8) {
-            return ToCp932Replacing(
-                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-        });
+        const auto entries = PaletteSlotEntries(
+            palette, format, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); });
         StoreSlotEntries(entries, settings);
         SaveSettingsFile(path, settings);
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include "colorsave/ColorSaveUnit.h"
 #include "exchange/DesignFile.h"
 #include "exchange/UserColorFile.h"
+#include "platform/Utf8.h"
 #include "settings/TextFile.h"
 
 #include <functional>
@@ -41,8 +42,7 @@ void TMainForm::mnuPortClick(QObject* sender) {
     TColorSaveForm* saveForm = ColorSaveForm;
     switch (TagOf(sender)) {
     case 0: { // import a user colour file
-        if (!platform_.OpenFileDialog(this, QString::fromUtf8(UserColorFilter),
-                                      QString::fromUtf8(UserColorExtension), ODFileName))
+        if (!platform_.OpenFileDialog(this, U(UserColorFilter), U(UserColorExtension), ODFileName))
             return;
         // The import reads no further than its 24 lines, so no more are kept in memory.
         const auto lines = LoadTextLines(ODFileName.toStdString(), 2 * SlotCount);
@@ -62,15 +62,13 @@ void TMainForm::mnuPortClick(QObject* sender) {
             names[static_cast<std::size_t>(n - 1)] = saveForm->SlotCaption(n);
         }
         const auto lines = ExportUserColors(colors, names);
-        if (!platform_.SaveFileDialog(this, QString::fromUtf8(UserColorFilter),
-                                      QString::fromUtf8(UserColorExtension), SDFileName))
+        if (!platform_.SaveFileDialog(this, U(UserColorFilter), U(UserColorExtension), SDFileName))
             return;
         SaveTextLines(SDFileName.toStdString(), lines);
         break;
     }
     case 2: { // import a design file
-        if (!platform_.OpenFileDialog(this, QString::fromUtf8(DesignFilter),
-                                      QString::fromUtf8(DesignExtension), ODFileName))
+        if (!platform_.OpenFileDialog(this, U(DesignFilter), U(DesignExtension), ODFileName))
             return;
         const auto lines = LoadTextLines(ODFileName.toStdString(), 9);
         WindowDesignSink sink(
@@ -83,8 +81,7 @@ void TMainForm::mnuPortClick(QObject* sender) {
     }
     case 3: { // export a design file
         const auto lines = ExportDesign(CurrentDesign());
-        if (!platform_.SaveFileDialog(this, QString::fromUtf8(DesignFilter),
-                                      QString::fromUtf8(DesignExtension), SDFileName))
+        if (!platform_.SaveFileDialog(this, U(DesignFilter), U(DesignExtension), SDFileName))
             return;
         SaveTextLines(SDFileName.toStdString(), lines);
         break;

@@ -318,8 +318,7 @@ void TMainForm::mnuButtonHelp1Click(QObject* sender) {
 }
 
 void TMainForm::mnuAboutClick() {
-    platform_.ShowMessage(QString::fromUtf8(ApplicationTitle) + "\n" +
-                          QString::fromUtf8(VersionCredit));
+    platform_.ShowMessage(U(ApplicationTitle) + "\n" + U(VersionCredit));
 }
 
 void TMainForm::mnuUpDateClick() {
@@ -329,7 +328,7 @@ void TMainForm::mnuUpDateClick() {
                        "TINTOR の最新情報は TOP ページに設置してあるリンクを辿り、\r\n"
                        "Software 内コンテンツを御参照下さい\r\n\r\nブラウザを機動しますか？"),
         QStringLiteral("TINTOR アップデート"), MB_YESNO_EXCLAMATION);
-    if (answer == IDYES) platform_.ShellOpen(QString::fromUtf8(MakerHomePage));
+    if (answer == IDYES) platform_.ShellOpen(U(MakerHomePage));
 }
 
 // --- Text box ---

@@ -48,10 +48,8 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
         // A colour without a name is named as Save names it in the ticked display format.
         const std::vector<int> ticked = TickedFormats();
         const int format = ticked.empty() ? FormatHtml : ticked.back();
-        const auto entries = PaletteSlotEntries(palette, format, [](std::string_view utf8) {
-            return ToCp932Replacing(
-                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
-        });
+        const auto entries = PaletteSlotEntries(
+            palette, format, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); });
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const int n = static_cast<int>(k) + 1;
             saveForm->ShowSlotColor(n, IdentTextToColor(entries[k].colorText));

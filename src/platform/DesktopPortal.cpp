@@ -2,6 +2,8 @@
 // the request object it names, or give up after the timeout.
 #include "platform/DesktopPortal.h"
 
+#include "platform/Utf8.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,7 +40,7 @@ public slots:
 };
 
 PortalAnswer Failure(const char* reason) {
-    return {PortalAnswer::Failed, 0, QString::fromUtf8(reason)};
+    return {PortalAnswer::Failed, 0, U(reason)};
 }
 
 // The "color" result: a (ddd) structure inside the variant.

@@ -2,6 +2,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/Platform.h"
+#include "platform/Utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       browser_(new QTextBrowser(this)) {
     setObjectName("HelpViewer");
-    setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral(" ヘルプ"));
+    setWindowTitle(U(ApplicationTitle) + QStringLiteral(" ヘルプ"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -7,6 +7,7 @@
 #include "platform/QtSettingsOff.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScreenGrab.h"
+#include "platform/Utf8.h"
 #include "platform/Widgets.h"
 #include "platform/X11KeepAbove.h"
 
@@ -27,7 +28,7 @@ namespace tintor {
 
 namespace {
 QString Title() {
-    return QString::fromUtf8(ApplicationTitle);
+    return U(ApplicationTitle);
 }
 
 // A box with a short text would be narrower than its caption in the window manager's title bar,
