@@ -14,6 +14,11 @@ namespace tintor {
 
 namespace {
 
+// The SHOW name list: its own 22 case-sensitive "cl" names.
+struct ShowName {
+    std::string_view name;
+    TColor value;
+};
 constexpr std::array<ShowName, 22> kShowNames{{
     {"clAqua", 0x00FFFF00},       {"clBlack", 0x00000000},  {"clBlue", 0x00FF0000},
     {"clCream", 0x00F0FBFF},      {"clDkGray", 0x00808080}, {"clFuchsia", 0x00FF00FF},
@@ -128,14 +133,6 @@ ShowOutcome AnalyzeShowText(std::string_view text) {
     default:
         return {ShowOutcome::ClearThenNotation};
     }
-}
-
-bool ReachesAnalysis(ShowOutcome::Kind kind) {
-    return kind != ShowOutcome::Nothing && kind != ShowOutcome::LeadingBlank;
-}
-
-std::span<const ShowName> ShowNameList() {
-    return kShowNames;
 }
 
 CopyOutcome AnalyzeCopyText(std::string_view text) {

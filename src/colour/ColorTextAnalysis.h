@@ -4,7 +4,6 @@
 
 #include "colour/ColorValue.h"
 
-#include <span>
 #include <string_view>
 
 namespace tintor {
@@ -31,27 +30,13 @@ struct ShowOutcome {
         NameUnknown,       // name message; panel := CurrentColor; fonts follow
         Apply,             // a notation converted: CurrentColor, panel, fonts := color
         NumberRefused,     // number message, nothing else changes
-        Unconverted,       // 10 bytes from "0"/"1"/"2" without "0x00": see ShowsNumberMessage
+        Unconverted,       // 10 bytes from "0"/"1"/"2" without "0x00": number message
     };
     Kind kind = Nothing;
     TColor color = 0; // for NameFound and Apply
 };
 
 ShowOutcome AnalyzeShowText(std::string_view text);
-
-// Whether the analysis (and so the hide/show redraw of the box) runs for this outcome.
-bool ReachesAnalysis(ShowOutcome::Kind kind);
-
-// A 10-byte text from "0", "1" or "2" that does not start with "0x00" gets the number
-// message too, so that every refusal explains itself.
-inline constexpr bool UnconvertedShowsNumberMessage = true;
-
-// The SHOW name list: its own 22 case-sensitive "cl" names.
-struct ShowName {
-    std::string_view name;
-    TColor value;
-};
-std::span<const ShowName> ShowNameList();
 
 // Outcome of COPY.
 enum class CopyOutcome {

@@ -348,7 +348,7 @@ void TMainForm::mnuPasteClick() {
         QString firstLine = *clip;
         const qsizetype brk = firstLine.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         if (brk >= 0) firstLine.truncate(brk);
-        CopyEdit->InsertLimited(firstLine);
+        CopyEdit->insert(firstLine); // the box keeps what fits
     }
     CopyEdit->Redraw();
 }

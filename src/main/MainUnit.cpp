@@ -127,7 +127,7 @@ void TMainForm::FormCreateSteps() {
 
 // --- Dragging by the title strip ---
 
-void TMainForm::FormHitTest(const QPoint&) {
+void TMainForm::FormHitTest() {
     const QSize screen = platform_.ScreenSize();
     int top = y();
     int left = x();
@@ -145,7 +145,7 @@ void TMainForm::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return QWidget::mousePressEvent(event);
     const QPoint global = event->globalPosition().toPoint();
-    FormHitTest(global);
+    FormHitTest();
     // Let the window manager move the window; without one, follow the pointer ourselves.
     if (windowHandle() && windowHandle()->startSystemMove()) return;
     dragging_ = true;
@@ -159,7 +159,7 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     dragging_ = false;
-    if (!childAt(event->position().toPoint())) FormHitTest(global);
+    if (!childAt(event->position().toPoint())) FormHitTest();
 }
 
 void TMainForm::mouseReleaseEvent(QMouseEvent* event) {
@@ -280,7 +280,8 @@ void TMainForm::AnalyzeColorText() {
         platform_.ShowMessage(U(NumberMessage));
         break;
     case ShowOutcome::Unconverted:
-        if (UnconvertedShowsNumberMessage) platform_.ShowMessage(U(NumberMessage));
+        // Refused like a bad number, so that every refusal explains itself.
+        platform_.ShowMessage(U(NumberMessage));
         break;
     case ShowOutcome::Nothing:
     case ShowOutcome::LeadingBlank:

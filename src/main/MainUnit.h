@@ -132,7 +132,9 @@ private:
     void SetWindowColor(TColor color);
 
     // --- The window (dragging, title-bar buttons, colour chooser) ---
-    void FormHitTest(const QPoint& globalPos);
+    // Keeps the window where it can be dragged back: at most 30 pixels from the right and
+    // bottom edges, not above the top, at most 50 pixels off the left.
+    void FormHitTest();
     void SBSettingClick();
     void SBMinimizeClick();
     void SBCloseClick();

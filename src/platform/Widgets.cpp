@@ -228,7 +228,7 @@ bool HasControl(const QString& text) {
 class ByteLimitValidator : public QValidator {
 public:
     ByteLimitValidator(ByteLineEdit* edit, int maxBytes)
-        : QValidator(edit), edit_(edit), maxBytes_(static_cast<std::size_t>(maxBytes)) {
+        : QValidator(edit), maxBytes_(static_cast<std::size_t>(maxBytes)) {
         QObject::connect(edit, &QLineEdit::textChanged, this,
                          [this](const QString& text) { accepted_ = text; });
     }
@@ -273,13 +273,12 @@ public:
     bool bypass = false;
 
 private:
-    ByteLineEdit* edit_;
     std::size_t maxBytes_;
     QString accepted_;
 };
 } // namespace
 
-ByteLineEdit::ByteLineEdit(QWidget* parent, int maxBytes) : QLineEdit(parent), maxBytes_(maxBytes) {
+ByteLineEdit::ByteLineEdit(QWidget* parent, int maxBytes) : QLineEdit(parent) {
     setValidator(new ByteLimitValidator(this, maxBytes));
 }
 
@@ -292,10 +291,6 @@ void ByteLineEdit::SetBytes(const std::string& bytes) {
     limiter->bypass = true;
     setText(FromCp932(bytes));
     limiter->bypass = false;
-}
-
-void ByteLineEdit::InsertLimited(const QString& text) {
-    insert(text);
 }
 
 void ByteLineEdit::focusInEvent(QFocusEvent* event) {

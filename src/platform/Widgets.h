@@ -68,12 +68,9 @@ class ByteLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit ByteLineEdit(QWidget* parent = nullptr, int maxBytes = 14);
-    int MaxBytes() const { return maxBytes_; }
     // The text as code page 932 bytes, and setting it from bytes.
     std::string Bytes() const;
     void SetBytes(const std::string& bytes);
-    // Inserts text at the cursor as a paste would, cut to what still fits.
-    void InsertLimited(const QString& text);
     // Hide and show again at once: redraws the box; it ends without keyboard focus.
     void Redraw();
     // Whether entering the box with the keyboard selects its whole text (Qt's default).
@@ -83,7 +80,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    int maxBytes_;
     bool autoSelect_ = true;
 };
 

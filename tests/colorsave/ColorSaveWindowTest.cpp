@@ -62,8 +62,12 @@ TEST_F(ColorSaveFormTest, WindowHasTheDesignedControls) {
     }();
     EXPECT_TRUE(labels.contains(U("5～8 の場所を指定した後に、実行したい動作を")));
 
-    for (int g = 1; g <= 3; ++g)
-        EXPECT_EQ(form->NameEdit(g)->MaxBytes(), 14);
+    // Each name field holds 14 bytes: typed text beyond them is not taken.
+    for (int g = 1; g <= 3; ++g) {
+        form->NameEdit(g)->clear();
+        form->NameEdit(g)->insert("ABCDEFGHIJKLMNOP");
+        EXPECT_EQ(form->NameEdit(g)->Bytes(), "ABCDEFGHIJKLMN") << g;
+    }
     EXPECT_FALSE(form->SecretEdit->isVisibleTo(form.get()));
     EXPECT_EQ(form->StatusBar->height(), 20);
     EXPECT_EQ(form->StatusBar->width(), 303);

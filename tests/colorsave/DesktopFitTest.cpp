@@ -104,7 +104,7 @@ TEST_F(SaveWindowFit, NoControlCharacterEntersAGroupName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form->NameEdit2->clear();
-        form->NameEdit2->InsertLimited(c.inserted); // as a paste, a drop or an input method
+        form->NameEdit2->insert(c.inserted); // as a paste, a drop or an input method
         EXPECT_EQ(form->NameEdit2->text(), c.kept);
         // A key that carries a control character (Ctrl+A gives "\x01" on X11) types nothing.
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -126,24 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"\x82\x83l", K::ClearThenNotation},
                       ShowCase{std::string("\0#FF0000", 8), K::ClearThenNotation}));
 
-TEST(ShowAnalysisTest, OnlyEmptyAndLeadingBlankSkipTheAnalysis) {
-    EXPECT_FALSE(ReachesAnalysis(K::Nothing));
-    EXPECT_FALSE(ReachesAnalysis(K::LeadingBlank));
-    for (const K kind : {K::NotationThenClear, K::ClearThenNotation, K::NameFound, K::NameUnknown,
-                         K::Apply, K::NumberRefused, K::Unconverted}) {
-        EXPECT_TRUE(ReachesAnalysis(kind)) << static_cast<int>(kind);
-    }
-}
-
-// The SHOW list is its own: every entry is found by SHOW, and the names it shares with the
-// colour name table carry the same values.
+// The SHOW list is its own: every one of its 22 names is found by SHOW with its value, the
+// names it shares with the colour name table carry the same values, and a name in other case
+// is not found.
 TEST(ShowNameListTest, EveryNameIsFoundAndAgreesWithTheNameTable) {
-    const auto list = ShowNameList();
-    ASSERT_EQ(list.size(), 22u);
-    EXPECT_EQ(list.front().name, "clAqua");
-    EXPECT_EQ(list.back().name, "clYellow");
+    struct Entry {
+        const char* name;
+        TColor value;
+    };
+    constexpr Entry list[] = {
+        {"clAqua", 0x00FFFF00},       {"clBlack", 0x00000000},  {"clBlue", 0x00FF0000},
+        {"clCream", 0x00F0FBFF},      {"clDkGray", 0x00808080}, {"clFuchsia", 0x00FF00FF},
+        {"clGray", 0x00808080},       {"clGreen", 0x00008000},  {"clLime", 0x0000FF00},
+        {"clLtGray", 0x00C0C0C0},     {"clMaroon", 0x00000080}, {"clMedGray", 0x00A4A0A0},
+        {"clMoneyGreen", 0x00C0DCC0}, {"clNavy", 0x00800000},   {"clOlive", 0x00008080},
+        {"clPurple", 0x00800080},     {"clRed", 0x000000FF},    {"clSilver", 0x00C0C0C0},
+        {"clSkyBlue", 0x00F0CAA6},    {"clTeal", 0x00808000},   {"clWhite", 0x00FFFFFF},
+        {"clYellow", 0x0000FFFF},
+    };
     int shared = 0;
-    for (const ShowName& entry : list) {
+    for (const Entry& entry : list) {
         const ShowOutcome outcome = AnalyzeShowText(entry.name);
         EXPECT_EQ(outcome.kind, K::NameFound) << entry.name;
         EXPECT_EQ(outcome.color, entry.value) << entry.name;
@@ -153,6 +156,10 @@ TEST(ShowNameListTest, EveryNameIsFoundAndAgreesWithTheNameTable) {
                 ++shared;
             }
         }
+        std::string lower = entry.name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(AnalyzeShowText(lower).kind, K::NameUnknown) << lower;
     }
     EXPECT_EQ(shared, 20); // all but clDkGray and clLtGray
 }

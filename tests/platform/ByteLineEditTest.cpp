@@ -104,7 +104,7 @@ TEST_F(ByteLineEditTest, InsertingKeepsWhatFitsCutBetweenCharacters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inserted);
         Start(c.before, c.cursor);
-        edit.InsertLimited(U(c.inserted));
+        edit.insert(U(c.inserted));
         EXPECT_EQ(edit.text(), U(c.expected));
         Start(c.before, c.cursor);
         edit.insert(U(c.inserted));

@@ -105,7 +105,7 @@ inline MainControls Ui(const TMainForm& form) {
 
 // Handlers and state of the main window that tests reach directly.
 struct MainFormProbe {
-    static void FormHitTest(TMainForm& form) { form.FormHitTest(QPoint()); }
+    static void FormHitTest(TMainForm& form) { form.FormHitTest(); }
     static void MainPanelClick(TMainForm& form) { form.MainPanelClick(); }
     static void ButtonShowClick(TMainForm& form) { form.ButtonShowClick(); }
     static void mnuCSFShowClick(TMainForm& form) { form.mnuCSFShowClick(); }
