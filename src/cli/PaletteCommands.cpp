@@ -5,7 +5,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
 #include "colour/ColorNames.h"
-#include "colour/IntegerText.h"
 #include "core/Errors.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/SlotPalette.h"
@@ -14,6 +13,7 @@
 #include "platform/InstallPaths.h"
 #include "platform/SingleInstance.h"
 #include "platform/Utf8.h"
+#include "settings/SettingsEntries.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextFile.h"
 
@@ -71,10 +71,10 @@ int ExportPaletteCommand(const QString& file) {
         const SettingsArray settings = CurrentSettings();
         std::vector<PaletteColor> colors;
         for (int n = 1; n <= SlotCount; ++n) {
-            const TColor color = IdentTextToColor(settings[idx::SlotColor0 + n]);
+            const TColor color = IdentTextToColor(SlotColorText(settings, n));
             // A system colour has no fixed value without a window system: its low bytes stand.
             colors.push_back(ToPaletteColor(color == 0x1FFFFFFF ? clWhite : color,
-                                            FromCp932(settings[idx::SlotName0 + n]).toStdString()));
+                                            FromCp932(SlotName(settings, n)).toStdString()));
         }
         SaveFileBytes(LocalPath(file),
                       css ? WriteCssProperties(CssPropertyPrefix, colors)
@@ -101,7 +101,7 @@ int ImportPaletteCommand(const QString& file) {
         SettingsArray settings = FirstSettings();
         std::error_code ec;
         if (fs::exists(path, ec)) LoadSettingsFile(path, settings);
-        const int format = TryStrToInt(settings[idx::Format]).value_or(FormatHtml);
+        const int format = TryDisplayFormat(settings).value_or(FormatHtml);
         const auto entries = PaletteSlotEntries(
             palette, format, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); });
         StoreSlotEntries(entries, settings);

@@ -3,6 +3,7 @@
 
 #include "colour/ColorNames.h"
 #include "exchange/UserColorFile.h"
+#include "settings/SettingsEntries.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,9 +50,11 @@ std::vector<SlotEntry> PaletteSlotEntries(const Palette& palette, int format,
 }
 
 void StoreSlotEntries(const std::vector<SlotEntry>& entries, SettingsArray& settings) {
-    for (std::size_t k = 0; k < entries.size() && k < static_cast<std::size_t>(SlotCount); ++k) {
-        settings[static_cast<std::size_t>(idx::SlotColor0) + k + 1] = entries[k].colorText;
-        settings[static_cast<std::size_t>(idx::SlotName0) + k + 1] = entries[k].name;
+    const int count =
+        static_cast<int>(std::min(entries.size(), static_cast<std::size_t>(SlotCount)));
+    for (int n = 1; n <= count; ++n) {
+        const SlotEntry& entry = entries[static_cast<std::size_t>(n - 1)];
+        SetSlot(settings, n, entry.colorText, entry.name);
     }
 }
 

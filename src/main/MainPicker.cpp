@@ -2,7 +2,6 @@
 // the pick, which sets the colour as an OK in the panel's colour chooser does.
 #include "main/MainUnit.h"
 
-#include "colour/IntegerText.h"
 #include "picker/ScreenPicker.h"
 #include "settings/SettingsEntries.h"
 
@@ -56,7 +55,7 @@ void TMainForm::CreatePickerItems() {
 
 void TMainForm::mnuPickScreenColorClick() {
     // The magnifier shows the text box's notation; HTML where the stored number names none.
-    const int shown = TryStrToInt(Settings[idx::Format]).value_or(0);
+    const int shown = TryDisplayFormat(Settings).value_or(0);
     const PickOutcome outcome = RunScreenPicker(platform_, shown);
     if (outcome.kind == PickOutcome::Unavailable) {
         platform_.ShowMessage(outcome.message);

@@ -1,10 +1,10 @@
 // The command-line picker: no main window, no single-copy lock, nothing saved.
 #include "picker/PickCommand.h"
 
-#include "colour/IntegerText.h"
 #include "picker/ScreenPicker.h"
 #include "platform/InstallPaths.h"
 #include "platform/QtPlatform.h"
+#include "settings/SettingsEntries.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome
             // settings' format.
         }
     }
-    return TryStrToInt(settings[idx::Format]).value_or(0);
+    return TryDisplayFormat(settings).value_or(0);
 }
 
 int RunPickCommand(int& argc, char** argv) {

@@ -66,6 +66,9 @@ void SetGroupName(SettingsArray& settings, int g, const std::string& name) {
 int DisplayFormat(const SettingsArray& settings) {
     return StrToInt(settings[idx::Format]);
 }
+std::optional<int> TryDisplayFormat(const SettingsArray& settings) {
+    return TryStrToInt(settings[idx::Format]);
+}
 void SetDisplayFormat(SettingsArray& settings, int format) {
     settings[idx::Format] = std::to_string(format);
 }

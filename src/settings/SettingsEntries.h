@@ -5,6 +5,7 @@
 
 #include "settings/SettingsFile.h"
 
+#include <optional>
 #include <string>
 
 namespace tintor {
@@ -61,6 +62,8 @@ void SetGroupName(SettingsArray& settings, int g, const std::string& name);
 
 // The display format (1 HTML .. 5 C++) as stored; EConvertError for a text that is no number.
 int DisplayFormat(const SettingsArray& settings);
+// The same without an error: nothing for a text that is no number.
+std::optional<int> TryDisplayFormat(const SettingsArray& settings);
 void SetDisplayFormat(SettingsArray& settings, int format);
 
 } // namespace tintor
