@@ -207,7 +207,7 @@ struct RenameCase {
 };
 
 void PrintTo(const RenameCase& c, std::ostream* os) {
-    *os << "group " << c.group << " named " << ::testing::PrintToString(std::string(c.name));
+    *os << "group " << c.group << " named \"" << c.name << '"';
 }
 
 class GroupRenaming : public ColorSaveFormTest, public ::testing::WithParamInterface<RenameCase> {};

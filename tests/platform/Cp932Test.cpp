@@ -21,7 +21,7 @@ struct RoundTrip {
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os) {
-    *os << c.name << ": " << ::testing::PrintToString(std::string(c.utf8));
+    *os << c.name << ": \"" << c.utf8 << '"';
 }
 
 class Cp932RoundTrip : public ::testing::TestWithParam<RoundTrip> {};
