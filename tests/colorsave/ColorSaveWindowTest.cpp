@@ -1,6 +1,7 @@
 // The saved colours window: its controls, set-up from System.tri, group names, window style,
 // hints and status line, and closing.
 #include "ColorSaveFormFixture.h"
+#include "support/CaseNames.h"
 #include "support/WindowControls.h"
 
 #include <QCoreApplication>
@@ -136,6 +137,11 @@ struct StyleCase {
     bool formOnTop;
 };
 
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    *os << "main window " << ::testing::PrintToString(std::string(c.mainStyle))
+        << ", saved colours window " << ::testing::PrintToString(std::string(c.formStyle));
+}
+
 class StyleEntries : public ColorSaveFormTest, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(StyleEntries, SetTheWindowStylesExactly) {
@@ -157,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(ColorSaveFormTest, StyleEntries,
                          ::testing::Values(StyleCase{"StayOnTop", "Normal", true, false},
                                            StyleCase{"stayontop", "", false, true},
                                            StyleCase{"Normal", "normal", false, true},
-                                           StyleCase{"StayOnTop", "StayOnTop", true, true}));
+                                           StyleCase{"StayOnTop", "StayOnTop", true, true}),
+                         [](const auto& info) {
+                             return "Main_" + test::CaseName(info.param.mainStyle) + "_Form_" +
+                                    test::CaseName(info.param.formStyle);
+                         });
 
 TEST_F(ColorSaveFormTest, BadSlotColourStopsSetUpAtThatSlot) {
     settings[idx::MainStyle] = "StayOnTop";
@@ -195,14 +205,19 @@ TEST_F(ColorSaveFormTest, BadSlotColourStopsSetUpAtThatSlot) {
 }
 
 struct RenameCase {
+    const char* label;
     int group;
     const char* name;
 };
 
+void PrintTo(const RenameCase& c, std::ostream* os) {
+    *os << "group " << c.group << " named \"" << c.name << '"';
+}
+
 class GroupRenaming : public ColorSaveFormTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(GroupRenaming, StoresShowsAndListsTheName) {
-    const auto [g, utf8] = GetParam();
+    const auto [label, g, utf8] = GetParam();
     Start();
     form->cb_html->setCurrentIndex(0);
     const QString shownBefore = form->cb_html->currentText();
@@ -221,8 +236,13 @@ TEST_P(GroupRenaming, StoresShowsAndListsTheName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ColorSaveFormTest, GroupRenaming,
-                         ::testing::Values(RenameCase{1, "ウェブ用"}, RenameCase{2, ""},
-                                           RenameCase{3, "#1 <b>&"}));
+                         ::testing::Values(RenameCase{"Japanese", 1, "ウェブ用"},
+                                           RenameCase{"Empty", 2, ""},
+                                           RenameCase{"MarkupAndAmpersand", 3, "#1 <b>&"}),
+                         [](const auto& info) {
+                             return "Group" + std::to_string(info.param.group) + "_" +
+                                    info.param.label;
+                         });
 
 TEST_F(ColorSaveFormTest, UneditedGroupNameKeepsItsBytes) {
     // Bytes code page 932 cannot decode, and "&&", come back out exactly as they went in.

@@ -17,6 +17,10 @@ struct GateCase {
     bool saves;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name << ": " << ::testing::PrintToString(c.text);
+}
+
 class SaveGate : public ColorSaveFormTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(SaveGate, NeedsSevenBytesInTheTextBox) {
@@ -200,7 +204,10 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
     EXPECT_EQ(lines.at(idx::GroupName0 + 1), settings[idx::GroupName0 + 1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ColorSaveFormTest, DefaultAll, ::testing::Values(IDOK, IDCANCEL));
+INSTANTIATE_TEST_SUITE_P(ColorSaveFormTest, DefaultAll, ::testing::Values(IDOK, IDCANCEL),
+                         [](const auto& info) {
+                             return std::string(info.param == IDOK ? "Ok" : "Cancel");
+                         });
 
 TEST_F(ColorSaveFormTest, DefaultAllRestoresTopMostsWhenASaveFails) {
     Start();

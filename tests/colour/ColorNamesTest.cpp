@@ -2,6 +2,7 @@
 #include "colour/ColorNames.h"
 
 #include "core/Errors.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,14 @@ struct IdentCase {
     const char* text;
 };
 
+void PrintTo(const IdentCase& c, std::ostream* os) {
+    *os << test::HexName(c.color) << " as " << ::testing::PrintToString(std::string(c.text));
+}
+
+std::string IdentCaseName(const ::testing::TestParamInfo<IdentCase>& info) {
+    return test::CaseName(info.param.text);
+}
+
 class ColorToIdentTextTest : public ::testing::TestWithParam<IdentCase> {};
 
 TEST_P(ColorToIdentTextTest, WritesNameOrEightHexDigits) {
@@ -57,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentCase{0xFFFFFFFF, "$FFFFFFFF"}, IdentCase{0x00000001, "$00000001"},
                       IdentCase{0x8000000F, "clBtnFace"}, IdentCase{0x80000019, "$80000019"},
                       IdentCase{0x1FFFFFFF, "clNone"}, IdentCase{0x20000000, "clDefault"},
-                      IdentCase{0x80000000, "clScrollBar"}, IdentCase{0x00A4A0A0, "clMedGray"}));
+                      IdentCase{0x80000000, "clScrollBar"}, IdentCase{0x00A4A0A0, "clMedGray"}),
+    IdentCaseName);
 
 class IdentTextAccepted : public ::testing::TestWithParam<IdentCase> {};
 
@@ -75,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IdentCase{0x00FFFFFF, "xffffff"}, IdentCase{0x00FFFFFF, "16777215"},
                       IdentCase{42, "  42"}, IdentCase{0x80000005, "$80000005"},
                       IdentCase{0x80000005, "CLWINDOW"}, IdentCase{0x80000015, "CL3ddkshadow"},
-                      IdentCase{1, "$000000001"}, IdentCase{0x80000000, "-2147483648"}));
+                      IdentCase{1, "$000000001"}, IdentCase{0x80000000, "-2147483648"}),
+    IdentCaseName);
 
 class IdentTextRefused : public ::testing::TestWithParam<std::string> {};
 
@@ -97,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         "", "42 ", " clWhite", "clWhite ", "clDkGray", "clLtGray", "-$10", "+0x10", "$", "0x",
         "$100000000", "2147483648", "#FF0000",
         // Only ASCII letters fold: a double-byte "c" or a high byte near "W" never match.
-        "\x82\x83lWhite", "cl\xd7hite", "\x82\xa0"));
+        "\x82\x83lWhite", "cl\xd7hite", "\x82\xa0"),
+    [](const auto& info) { return test::CaseName(info.param); });
 
 } // namespace
 } // namespace tintor

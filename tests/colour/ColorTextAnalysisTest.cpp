@@ -2,6 +2,7 @@
 #include "colour/ColorTextAnalysis.h"
 
 #include "colour/ColorNames.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,12 @@ struct ShowCase {
     std::uint32_t color = 0; // checked for NameFound and Apply only
 };
 
-std::ostream& operator<<(std::ostream& os, const ShowCase& c) {
-    return os << '"' << c.text << "\" -> kind " << static_cast<int>(c.kind);
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text) << " -> kind " << static_cast<int>(c.kind);
+}
+
+std::string ShowCaseName(const ::testing::TestParamInfo<ShowCase>& info) {
+    return test::CaseName(info.param.text);
 }
 
 class ShowTest : public ::testing::TestWithParam<ShowCase> {};
@@ -49,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ShowTest,
                                            ShowCase{"255,255,255", K::Apply, 0x00FFFFFF},
                                            // High bytes of a Delphi text are kept.
                                            ShowCase{"$80000005", K::Apply, 0x80000005},
-                                           ShowCase{"$FFFFFFFF", K::Apply, 0xFFFFFFFF}));
+                                           ShowCase{"$FFFFFFFF", K::Apply, 0xFFFFFFFF}),
+                         ShowCaseName);
 
 // Positions that are not examined: RGB separators, the Visual Basic "H" and closing "&".
 // An RGB field is an integer text of its own.
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(NotExamined, ShowTest,
                                            ShowCase{"0x1,000,000", K::Apply, 0x00000001},
                                            ShowCase{"001,  2,  3", K::Apply, 0x00030201},
                                            ShowCase{"0xF,$10,x20", K::Apply, 0x0020100F},
-                                           ShowCase{"000,+01,000", K::Apply, 0x00000100}));
+                                           ShowCase{"000,+01,000", K::Apply, 0x00000100}),
+                         ShowCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ShowTest,
@@ -77,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"clNone", K::NameUnknown}, ShowCase{"cl\x82\xa0", K::NameUnknown},
                       ShowCase{"c", K::NotationThenClear}, ShowCase{"cx", K::NotationThenClear},
                       ShowCase{"cL", K::NotationThenClear},
-                      ShowCase{"cLRed", K::NotationThenClear}));
+                      ShowCase{"cLRed", K::NotationThenClear}),
+    ShowCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     WrongLength, ShowTest,
@@ -87,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"$", K::NumberRefused}, ShowCase{"$000080FF0", K::NumberRefused},
                       ShowCase{"12345", K::NumberRefused}, ShowCase{"0", K::NumberRefused},
                       ShowCase{"255,128,0000", K::NumberRefused},
-                      ShowCase{"0x000080FF0", K::NumberRefused}));
+                      ShowCase{"0x000080FF0", K::NumberRefused}),
+    ShowCaseName);
 
 // Texts of the right length whose conversion or range test fails.
 INSTANTIATE_TEST_SUITE_P(
@@ -107,14 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"255,12 ,000", K::NumberRefused}, ShowCase{"255,128,0a0", K::NumberRefused},
         ShowCase{"255,128,\x82\xa0"
                  "0",
-                 K::NumberRefused}));
+                 K::NumberRefused}),
+    ShowCaseName);
 
 // Ten bytes from "0", "1" or "2" convert only with exactly "0x00" in front.
 INSTANTIATE_TEST_SUITE_P(TenBytes, ShowTest,
                          ::testing::Values(ShowCase{"0X000080FF", K::Unconverted},
                                            ShowCase{"1x000080FF", K::Unconverted},
                                            ShowCase{"0x010080FF", K::Unconverted},
-                                           ShowCase{"2222222222", K::Unconverted}));
+                                           ShowCase{"2222222222", K::Unconverted}),
+                         ShowCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoNotation, ShowTest,
@@ -125,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"\t#FF0000", K::ClearThenNotation},
                       ShowCase{"\x82\xa0", K::ClearThenNotation},
                       ShowCase{"\x82\x83l", K::ClearThenNotation},
-                      ShowCase{std::string("\0#FF0000", 8), K::ClearThenNotation}));
+                      ShowCase{std::string("\0#FF0000", 8), K::ClearThenNotation}),
+    ShowCaseName);
 
 // The SHOW list is its own: every one of its 22 names is found by SHOW with its value, the
 // names it shares with the colour name table carry the same values, and a name in other case
@@ -181,8 +193,8 @@ struct CopyCase {
     CopyOutcome outcome;
 };
 
-std::ostream& operator<<(std::ostream& os, const CopyCase& c) {
-    return os << '"' << c.text << '"';
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text);
 }
 
 class CopyTest : public ::testing::TestWithParam<CopyCase> {};
@@ -206,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Length counts bytes: two double-byte characters are four bytes.
         CopyCase{"\x82\xa0\x82\xa0", CopyOutcome::LengthRefused},
         CopyCase{"\x82\xa0\x82\xa0\x82", CopyOutcome::FormatRefused},
-        CopyCase{"c\x82\xa0\x82\xa0", CopyOutcome::Copy}));
+        CopyCase{"c\x82\xa0\x82\xa0", CopyOutcome::Copy}),
+    [](const auto& info) { return test::CaseName(info.param.text); });
 
 } // namespace
 } // namespace tintor

@@ -1,6 +1,8 @@
 // The five display formatters and the button font contrast rule.
 #include "colour/ColorValue.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace tintor {
@@ -14,6 +16,10 @@ struct FormatCase {
     const char* vb;
     const char* cpp;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << test::HexName(c.color);
+}
 
 class FormatterTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -48,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The high byte is ignored: system colours, negative values and clNone.
         FormatCase{0x8000000F, "#0F0000", "015,000,000", "$0000000F", "&H00000F&", "0x0000000F"},
         FormatCase{0xFFFFFFFF, "#FFFFFF", "255,255,255", "$00FFFFFF", "&HFFFFFF&", "0x00FFFFFF"},
-        FormatCase{0x1FFFFFFF, "#FFFFFF", "255,255,255", "$00FFFFFF", "&HFFFFFF&", "0x00FFFFFF"}));
+        FormatCase{0x1FFFFFFF, "#FFFFFF", "255,255,255", "$00FFFFFF", "&HFFFFFF&", "0x00FFFFFF"}),
+    [](const auto& info) { return test::HexName(info.param.color); });
 
 TEST(FormatColorTextTest, NoTextOutsideTheFiveFormats) {
     EXPECT_EQ(FormatColorText(0, 0x00123456), std::nullopt);
@@ -60,6 +67,11 @@ struct ContrastCase {
     std::uint32_t color;
     TColor font;
 };
+
+void PrintTo(const ContrastCase& c, std::ostream* os) {
+    *os << test::HexName(c.color)
+        << (c.font == LightButtonText ? " with light text" : " with dark text");
+}
 
 class ContrastTest : public ::testing::TestWithParam<ContrastCase> {};
 
@@ -79,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative values are light whatever their bytes; 0x01000000 and up are dark.
         ContrastCase{0x80000005, LightButtonText}, ContrastCase{0xFFFFFFFF, LightButtonText},
         ContrastCase{0x01000000, DarkButtonText}, ContrastCase{0x1FFFFFFF, DarkButtonText},
-        ContrastCase{0x20000000, DarkButtonText}));
+        ContrastCase{0x20000000, DarkButtonText}),
+    [](const auto& info) { return test::HexName(info.param.color); });
 
 } // namespace
 } // namespace tintor

@@ -2,6 +2,7 @@
 #include "colour/IntegerText.h"
 
 #include "core/Errors.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,10 @@ struct Accepted {
     std::string text;
     std::uint32_t value;
 };
+
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.text) << " as " << test::HexName(c.value);
+}
 
 class IntegerTextAccepted : public ::testing::TestWithParam<Accepted> {};
 
@@ -33,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"$ff", 255}, Accepted{"xffffff", 0x00FFFFFF}, Accepted{"XFF", 255},
                       Accepted{"0x1F", 31}, Accepted{"0X1f", 31}, Accepted{" $10", 16},
                       Accepted{"$FFFFFFFF", 0xFFFFFFFF}, Accepted{"$80000005", 0x80000005},
-                      Accepted{"$000000001", 1}, Accepted{"0x0000000000FFFFFFFF", 0xFFFFFFFF}));
+                      Accepted{"$000000001", 1}, Accepted{"0x0000000000FFFFFFFF", 0xFFFFFFFF}),
+    [](const auto& info) { return test::CaseName(info.param.text); });
 
 class IntegerTextRefused : public ::testing::TestWithParam<std::string> {};
 
@@ -60,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntegerTextRefused,
                                            std::string("4\0"
                                                        "2",
                                                        3),
-                                           "\x82\xa0", "\xff\xfe", "\xef\xbc\x91"));
+                                           "\x82\xa0", "\xff\xfe", "\xef\xbc\x91"),
+                         [](const auto& info) { return test::CaseName(info.param); });
 
 TEST(IntegerTextError, EmptyTextGivesTwoApostrophes) {
     try {

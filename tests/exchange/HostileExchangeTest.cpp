@@ -68,6 +68,10 @@ struct FileKind {
     std::function<void(const std::vector<std::string>&, std::size_t& effects)> import;
 };
 
+void PrintTo(const FileKind* kind, std::ostream* os) {
+    *os << kind->name << " file";
+}
+
 const FileKind UserColorKind{"tud", UserColorLines,
                              [](const std::vector<std::string>& lines, std::size_t& effects) {
                                  CountingSink sink(effects);

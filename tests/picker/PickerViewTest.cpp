@@ -79,6 +79,10 @@ struct KeyCase {
     QPoint pixel; // device pixel picked by Enter
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name << " at scale " << c.scale;
+}
+
 class PickerKeysTest : public PickerViewTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(PickerKeysTest, ArrowKeysMoveOneDevicePixelShiftTenAndEnterPicks) {

@@ -15,9 +15,14 @@ QString U(const char* utf8) {
 }
 
 struct RoundTrip {
+    const char* name;
     const char* utf8;
     std::string bytes;
 };
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.name << ": \"" << c.utf8 << '"';
+}
 
 class Cp932RoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -33,13 +38,16 @@ TEST_P(Cp932RoundTrip, EncodesAndDecodesBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Cp932RoundTrip,
-    ::testing::Values(RoundTrip{"", ""}, RoundTrip{"#FF8000 &H0080FF&", "#FF8000 &H0080FF&"},
-                      RoundTrip{"あアｱ", "\x82\xa0\x83\x41\xb1"},
-                      RoundTrip{"色見本", "\x90\x46\x8c\xa9\x96\x7b"},
+    ::testing::Values(RoundTrip{"Empty", "", ""},
+                      RoundTrip{"AsciiNotations", "#FF8000 &H0080FF&", "#FF8000 &H0080FF&"},
+                      RoundTrip{"HiraganaKatakanaHalfWidthKatakana", "あアｱ",
+                                "\x82\xa0\x83\x41\xb1"},
+                      RoundTrip{"Kanji", "色見本", "\x90\x46\x8c\xa9\x96\x7b"},
                       // Full-width blank, question mark, wave dash and backslash.
-                      RoundTrip{"　？～＼", "\x81\x40\x81\x48\x81\x60\x81\x5f"},
+                      RoundTrip{"FullWidthSigns", "　？～＼", "\x81\x40\x81\x48\x81\x60\x81\x5f"},
                       // Bytes 0x5C and 0x7E stay backslash and tilde.
-                      RoundTrip{"\\~", "\\~"}));
+                      RoundTrip{"BackslashTilde", "\\~", "\\~"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cp932, UnencodableCharactersAreDroppedAndReported) {
     struct Case {

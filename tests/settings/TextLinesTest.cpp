@@ -1,6 +1,7 @@
 // Splitting file bytes into lines, whole or in pieces, and joining lines with CR LF.
 #include "settings/TextLines.h"
 #include "core/Errors.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,11 @@ struct SplitCase {
     std::string_view bytes;
     Lines lines;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.bytes)) << " -> "
+        << ::testing::PrintToString(c.lines);
+}
 
 class SplitTextLinesTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -51,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a\0b\r\nc"sv, {"a"}}, SplitCase{"a\r\n\0\r\nb"sv, {"a"}},
                       SplitCase{"\0abc"sv, {}},
                       // Shift_JIS bytes pass unchanged, a trail byte 0x5C included.
-                      SplitCase{"\x82\xa0\r\n\x95\x5c"sv, {"\x82\xa0", "\x95\x5c"}}));
+                      SplitCase{"\x82\xa0\r\n\x95\x5c"sv, {"\x82\xa0", "\x95\x5c"}}),
+    [](const auto& info) { return test::CaseName(info.param.bytes); });
 
 TEST(TextLineSplitterTest, StopsAtMaxLines) {
     TextLineSplitter splitter(2);
