@@ -41,8 +41,9 @@ public:
     TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget* parent = nullptr);
     ~TColorSaveForm() override;
 
-    // Reads the slots, group names and window styles from the shared settings; an error goes
-    // to the error box and leaves the rest as designed.
+    // Applies the shared settings: the main window's stored style (through the link), the
+    // slots, the group names and this window's style; every hint then shows on its status
+    // line. A bad entry stops the set-up there and goes to the start-up error box.
     void FormCreate();
 
     // The colour and name slot n (1..12) shows, and setting them one at a time (an import
