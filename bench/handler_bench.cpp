@@ -107,13 +107,8 @@ BENCHMARK(BM_FormatSwitch)->Name("handler/FormatSwitch");
 // Save into slot 1: swatch, slot name, settings entries and the settings file.
 void BM_SlotSave(benchmark::State& state) {
     Windows& w = Windows::Get();
-    auto* save = w.form->findChild<QWidget*>("Save1");
-    auto* button = qobject_cast<QAbstractButton*>(save);
-    if (!button) {
-        state.SkipWithError("the saved colours window has no Save1 button");
-        return;
-    }
-    w.form->RB(1)->setChecked(true);
+    QAbstractButton* button = Ui(*w.form).Save1;
+    Ui(*w.form).RB(1)->setChecked(true);
     Ui(*w.main).CopyEdit->SetBytes("#FF8040");
     Ui(*w.main).ButtonShow->click();
     Windows::Settle();

@@ -1,5 +1,5 @@
-// The saved colours window's design: every control with its name, place, size, caption, hint
-// and tag, as the window looks before its set-up has read the settings.
+// The saved colours window's design, as a table: every control with its name, place, size,
+// caption, hint and tag, as the window looks before its set-up has read the settings.
 #include "colorsave/ColorSaveUnit.h"
 #include "platform/FontFit.h"
 #include "platform/HintTracker.h"
@@ -7,61 +7,184 @@
 #include "platform/Utf8.h"
 #include "settings/SettingsEntries.h"
 
+#include <QHash>
 #include <QShortcut>
+#include <QTabBar>
+#include <span>
+#include <type_traits>
 
 namespace tintor {
 
 namespace {
-template <typename W> W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
+enum class Kind {
+    Pages,       // the page control
+    Page,        // one page of the page control; the caption is its tab's
+    Label,       // a caption at the row's top-left corner, sized to its text
+    SpeedButton, // a flat button, reached with Tab; a click leaves the focus where it was
+    Button,
+    GroupBox,
+    Combo,    // an editable combo box
+    NameEdit, // a text box of at most 14 bytes
+    LineEdit,
+    Menu,      // a pop-up menu of the window
+    StatusBar, // one sunken field of plain text over the window's width
+    Slots,     // the four slot lines of a group box (SlotLine); the tag is the first slot
+    Radio,     // slot line controls
+    Swatch,
+    SlotName,
+};
+
+constexpr int NoTag = -1;
+
+// One control of the window: its kind, the designed name of its parent ("" for the window), its
+// designed name ("" for a caption no code reaches), place and size, caption, hint (nullptr: none
+// of its own, so the enclosing control's shows), tag, and the member that keeps it. Rows are
+// built in order, so later rows lie above earlier ones and come later in the Tab order.
+struct ControlRow {
+    Kind kind;
+    const char* parent;
+    const char* name;
+    QRect rect;
+    const char* caption;
+    const char* hint;
+    int tag;
+    void (*store)(TColorSaveForm&, QWidget*);
+};
+
+// Keeps a built control in a member of the window, as the member's type.
+template <auto Member> void Store(TColorSaveForm& form, QWidget* widget) {
+    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
+    form.*Member = static_cast<Control*>(widget);
+}
+
+// One slot line of a group box, as the first line (slot 1, 5 or 9) lies: each next line is 24
+// pixels lower. Names get the slot number, tags are the slot number.
+// clang-format off
+constexpr ControlRow SlotLine[] = {
+    {Kind::Radio,    "", "RB",        {24, 24, 33, 17},  "",            nullptr, NoTag, nullptr},
+    {Kind::Swatch,   "", "Panel",     {72, 21, 41, 20},  "",            nullptr, NoTag, nullptr},
+    {Kind::SlotName, "", "ColorName", {120, 21, 73, 20}, EmptySlotName, nullptr, NoTag, nullptr},
+    {Kind::Button,   "", "Def",       {200, 21, 60, 20}, "Default",     "",      NoTag, nullptr},
+};
+// clang-format on
+
+QWidget* Build(const ControlRow& row, QWidget* parent, const QString& name) {
+    QWidget* widget = nullptr;
+    switch (row.kind) {
+    case Kind::Pages: {
+        auto* pages = new QTabWidget(parent);
+        // Five tabs side by side in the designed width, without scroll arrows.
+        pages->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 5px; }");
+        pages->setUsesScrollButtons(false);
+        widget = pages;
+        break;
+    }
+    case Kind::Page:
+        // Made inside the page control, so its labels are sized in the window's font.
+        widget = new QWidget(parent);
+        static_cast<QTabWidget*>(parent)->addTab(widget, row.caption);
+        break;
+    case Kind::Label:
+        widget = new QLabel(U(row.caption), parent);
+        widget->move(row.rect.topLeft());
+        widget->adjustSize();
+        break;
+    case Kind::SpeedButton: {
+        auto* button = new FlatButton(parent);
+        button->setText(U(row.caption));
+        button->setAutoRaise(true);
+        // Reached with Tab like the push buttons; a click leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
+        widget = button;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(U(row.caption), parent);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    case Kind::GroupBox:
+        widget = new QGroupBox(U(row.caption), parent);
+        break;
+    case Kind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // Only a choice from the list selects an item: typed text is never completed to one.
+        combo->setCompleter(nullptr);
+        widget = combo;
+        break;
+    }
+    case Kind::NameEdit:
+        widget = new ByteLineEdit(parent, 14);
+        break;
+    case Kind::LineEdit:
+        widget = new QLineEdit(parent);
+        break;
+    case Kind::Menu:
+        widget = new QMenu(parent);
+        break;
+    case Kind::StatusBar: {
+        auto* bar = new QLabel(parent);
+        bar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->setTextFormat(Qt::PlainText);
+        bar->setIndent(2);
+        widget = bar;
+        break;
+    }
+    case Kind::Radio: {
+        // The caption, the slot number, stands left of the circle.
+        auto* radio = new QRadioButton(QString::number(row.tag), parent);
+        radio->setLayoutDirection(Qt::RightToLeft);
+        widget = radio;
+        break;
+    }
+    case Kind::Swatch: {
+        auto* swatch = new ColorPanel(parent);
+        swatch->SetColor(clWhite);
+        swatch->SetBevel(ColorPanel::Lowered);
+        widget = swatch;
+        break;
+    }
+    case Kind::SlotName: {
+        auto* slotName = new ColorPanel(parent);
+        slotName->SetBevel(ColorPanel::Lowered);
+        slotName->SetCaption(row.caption);
+        widget = slotName;
+        break;
+    }
+    case Kind::Slots:
+        return nullptr; // expanded by the caller
+    }
+    if (!name.isEmpty()) widget->setObjectName(name);
+    if (row.kind != Kind::Label && row.kind != Kind::Page && !row.rect.isNull())
+        widget->setGeometry(row.rect);
+    if (row.hint) SetHint(widget, U(row.hint));
+    if (row.tag != NoTag) SetTag(widget, row.tag);
     return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, int left, int top, const char* caption) {
-    auto* label = new QLabel(U(caption), parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
+// Builds the rows in order; a parent is found by its designed name among the rows before.
+void BuildControls(TColorSaveForm& form, std::span<const ControlRow> rows) {
+    QHash<QString, QWidget*> built{{QString(), &form}};
+    for (const ControlRow& row : rows) {
+        QWidget* parent = built.value(QString::fromLatin1(row.parent));
+        if (row.kind == Kind::Slots) {
+            for (int line = 0; line < 4; ++line)
+                for (ControlRow control : SlotLine) {
+                    control.tag = row.tag + line;
+                    control.rect.translate(0, 24 * line);
+                    Build(control, parent, control.name + QString::number(control.tag));
+                }
+            continue;
+        }
+        const QString name = QString::fromLatin1(row.name);
+        QWidget* widget = Build(row, parent, name);
+        if (!name.isEmpty()) built.insert(name, widget);
+        if (row.store) row.store(form, widget);
+    }
 }
-
-FlatButton* AddSpeedButton(QWidget* parent, const QString& name, QRect rect, const char* caption,
-                           const char* hint, int tag) {
-    auto* button = Named(new FlatButton(parent), name);
-    button->setGeometry(rect);
-    button->setText(U(caption));
-    button->setAutoRaise(true);
-    // Reached with Tab like the push buttons; a click leaves the focus where it was.
-    button->setFocusPolicy(Qt::TabFocus);
-    SetHint(button, U(hint));
-    SetTag(button, tag);
-    return button;
-}
-
-QPushButton* AddButton(QWidget* parent, const QString& name, QRect rect, const char* caption,
-                       const char* hint) {
-    auto* button = Named(new QPushButton(U(caption), parent), name);
-    button->setGeometry(rect);
-    button->setAutoDefault(false);
-    SetHint(button, U(hint));
-    return button;
-}
-
-QGroupBox* AddGroupBox(QWidget* parent, const QString& name, QRect rect, const char* caption,
-                       const char* hint) {
-    auto* box = Named(new QGroupBox(U(caption), parent), name);
-    box->setGeometry(rect);
-    SetHint(box, U(hint));
-    return box;
-}
-
-// The first label of each group page. Group 2 holds slots 5 to 8.
-constexpr const char* GroupLabels[3] = {
-    "1～4 の場所を指定した後に、実行したい動作を",
-    "5～8 の場所を指定した後に、実行したい動作を",
-    "9～12 の場所を指定した後に、実行したい動作を",
-};
-// The group boxes of the three group pages keep their designed names.
-constexpr const char* GroupBoxNames[3] = {"GroupBox1", "GroupBox3", "GroupBox4"};
 
 } // namespace
 
@@ -79,143 +202,109 @@ void TColorSaveForm::CreateControls() {
     // Closing the main window ends the program even while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    PageControl1->setGeometry(4, 4, 296, 241);
-    // Five tabs side by side in the designed width, without scroll arrows.
-    PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 5px; }");
-    PageControl1->setUsesScrollButtons(false);
+    {
+        using enum Kind;
+        using F = TColorSaveForm;
+        // clang-format off
+        static constexpr ControlRow Controls[] = {
+            {Pages,       "",             "PageControl1",   {4, 4, 296, 241},  "",                 nullptr, NoTag, &Store<&F::PageControl1>},
+            {Page,        "PageControl1", "GroupSheet1",    {},                "Group1",           " ",     NoTag, &Store<&F::GroupSheet1>},
+            {Page,        "PageControl1", "GroupSheet2",    {},                "Group2",           " ",     NoTag, &Store<&F::GroupSheet2>},
+            {Page,        "PageControl1", "GroupSheet3",    {},                "Group3",           " ",     NoTag, &Store<&F::GroupSheet3>},
 
+            // The three group pages; group 2 holds slots 5 to 8.
+            {Label,       "GroupSheet1",  "",               {16, 16, 0, 0},    "1～4 の場所を指定した後に、実行したい動作を", nullptr, NoTag, nullptr},
+            {Label,       "GroupSheet1",  "",               {16, 32, 0, 0},    "ボタンで指定して下さい", nullptr, NoTag, nullptr},
+            {SpeedButton, "GroupSheet1",  "Save1",          {136, 58, 48, 20}, "Save",             "メイン画面に現在表示されている色を保存します",          0, &Store<&F::Save1>},
+            {SpeedButton, "GroupSheet1",  "Set1",           {184, 58, 48, 20}, "Set",              "メイン画面の表示ボックス内に、選択した色をセットします", 0, &Store<&F::Set1>},
+            {SpeedButton, "GroupSheet1",  "Copy1",          {232, 58, 48, 20}, "Copy",             "クリップボードに色をコピーします",                      0, &Store<&F::Copy1>},
+            {GroupBox,    "GroupSheet1",  "GroupBox1",      {8, 80, 273, 129}, " Check Please ! ", " ",     NoTag, &Store<&F::GroupBox1>},
+            {Slots,       "GroupBox1",    "",               {},                "",                 nullptr, 1,     nullptr},
+            {Label,       "GroupSheet2",  "",               {16, 16, 0, 0},    "5～8 の場所を指定した後に、実行したい動作を", nullptr, NoTag, nullptr},
+            {Label,       "GroupSheet2",  "",               {16, 32, 0, 0},    "ボタンで指定して下さい", nullptr, NoTag, nullptr},
+            {SpeedButton, "GroupSheet2",  "Save2",          {136, 58, 48, 20}, "Save",             "メイン画面に現在表示されている色を保存します",          1, &Store<&F::Save2>},
+            {SpeedButton, "GroupSheet2",  "Set2",           {184, 58, 48, 20}, "Set",              "メイン画面の表示ボックス内に、選択した色をセットします", 1, &Store<&F::Set2>},
+            {SpeedButton, "GroupSheet2",  "Copy2",          {232, 58, 48, 20}, "Copy",             "クリップボードに色をコピーします",                      1, &Store<&F::Copy2>},
+            {GroupBox,    "GroupSheet2",  "GroupBox3",      {8, 80, 273, 129}, " Check Please ! ", " ",     NoTag, &Store<&F::GroupBox3>},
+            {Slots,       "GroupBox3",    "",               {},                "",                 nullptr, 5,     nullptr},
+            {Label,       "GroupSheet3",  "",               {16, 16, 0, 0},    "9～12 の場所を指定した後に、実行したい動作を", nullptr, NoTag, nullptr},
+            {Label,       "GroupSheet3",  "",               {16, 32, 0, 0},    "ボタンで指定して下さい", nullptr, NoTag, nullptr},
+            {SpeedButton, "GroupSheet3",  "Save3",          {136, 58, 48, 20}, "Save",             "メイン画面に現在表示されている色を保存します",          2, &Store<&F::Save3>},
+            {SpeedButton, "GroupSheet3",  "Set3",           {184, 58, 48, 20}, "Set",              "メイン画面の表示ボックス内に、選択した色をセットします", 2, &Store<&F::Set3>},
+            {SpeedButton, "GroupSheet3",  "Copy3",          {232, 58, 48, 20}, "Copy",             "クリップボードに色をコピーします",                      2, &Store<&F::Copy3>},
+            {GroupBox,    "GroupSheet3",  "GroupBox4",      {8, 80, 273, 129}, " Check Please ! ", " ",     NoTag, &Store<&F::GroupBox4>},
+            {Slots,       "GroupBox4",    "",               {},                "",                 nullptr, 9,     nullptr},
+
+            // Option1: the HTML test page and the group names.
+            {Page,        "PageControl1", "TabSheet3",      {},                "Option1",          " ",     NoTag, &Store<&F::TabSheet3>},
+            {GroupBox,    "TabSheet3",    "GroupBox7",      {8, 16, 273, 73},  " Convert  >>  html File ", "保存した色を html ファイルにコンバートします", NoTag, &Store<&F::GroupBox7>},
+            {Combo,       "GroupBox7",    "cb_html",        {16, 32, 177, 20}, "",                 "html 形式のファイルを作成します", NoTag, &Store<&F::cb_html>},
+            {Button,      "GroupBox7",    "Buttonhtml",     {200, 32, 57, 20}, "OK",               "右クリックでヒントが出ます",      NoTag, &Store<&F::Buttonhtml>},
+            {Menu,        "",             "PMhint",         {},                "",                 nullptr, NoTag, &Store<&F::PMhint>},
+            {GroupBox,    "TabSheet3",    "GroupBox2",      {8, 96, 273, 113}, " Neme property ",  "作成した色を、3 つのグループに別けて保存することが出来ます", NoTag, &Store<&F::GroupBox2>},
+            {Label,       "GroupBox2",    "",               {16, 32, 0, 0},    "Group1 の名前",    nullptr, NoTag, nullptr},
+            {Label,       "GroupBox2",    "",               {16, 56, 0, 0},    "Group2 の名前",    nullptr, NoTag, nullptr},
+            {Label,       "GroupBox2",    "",               {16, 80, 0, 0},    "Group3 の名前",    nullptr, NoTag, nullptr},
+            {NameEdit,    "GroupBox2",    "NameEdit1",      {96, 28, 89, 20},  "",                 "全角７文字まで、特殊記号の使用はご遠慮下さい", NoTag, &Store<&F::NameEdit1>},
+            {Button,      "GroupBox2",    "ButtonSetting1", {200, 28, 57, 20}, "OK",               "Group1 の名前を決定します",       NoTag, &Store<&F::ButtonSetting1>},
+            {NameEdit,    "GroupBox2",    "NameEdit2",      {96, 53, 89, 20},  "",                 "全角７文字まで、特殊記号の使用はご遠慮下さい", NoTag, &Store<&F::NameEdit2>},
+            {Button,      "GroupBox2",    "ButtonSetting2", {200, 53, 57, 20}, "OK",               "Group2 の名前を決定します",       NoTag, &Store<&F::ButtonSetting2>},
+            {NameEdit,    "GroupBox2",    "NameEdit3",      {96, 77, 89, 20},  "",                 "全角７文字まで、特殊記号の使用はご遠慮下さい", NoTag, &Store<&F::NameEdit3>},
+            {Button,      "GroupBox2",    "ButtonSetting3", {200, 80, 57, 17}, "OK",               "Group3 の名前を決定します",       NoTag, &Store<&F::ButtonSetting3>},
+
+            // Option2: reset all, the window style, the hidden field Copy goes through.
+            {Page,        "PageControl1", "TabSheet1",      {},                "Option2",          " ",     NoTag, &Store<&F::TabSheet1>},
+            {GroupBox,    "TabSheet1",    "GroupBox5",      {8, 16, 273, 57},  " Default  ",       "",      NoTag, &Store<&F::GroupBox5>},
+            {Label,       "GroupBox5",    "",               {24, 24, 0, 0},    "保存した全ての色を初期化", nullptr, NoTag, nullptr},
+            {Button,      "GroupBox5",    "ButtonDefault4", {200, 24, 57, 17}, "OK",               "ボタンクリック後、確認のダイアログが出ます", NoTag, &Store<&F::ButtonDefault4>},
+            {GroupBox,    "TabSheet1",    "GroupBox6",      {8, 88, 273, 89},  "Form Style",       "",      NoTag, &Store<&F::GroupBox6>},
+            {Label,       "GroupBox6",    "",               {24, 24, 0, 0},    "この画面の表示方式を決定します", nullptr, NoTag, nullptr},
+            {SpeedButton, "GroupBox6",    "FStyle1",        {120, 56, 65, 20}, "通常表示",         "通常の表示方式です",              0, &Store<&F::FStyle1>},
+            {SpeedButton, "GroupBox6",    "FStyle2",        {192, 56, 65, 20}, "常に手前",         "この画面を常に手前に表示します",  0, &Store<&F::FStyle2>},
+            {LineEdit,    "TabSheet1",    "SecretEdit",     {208, 184, 73, 20}, "",                nullptr, NoTag, &Store<&F::SecretEdit>},
+
+            {StatusBar,   "",             "StatusBar",      {0, 247, 303, 20}, "",                 nullptr, NoTag, &Store<&F::StatusBar>},
+        };
+        // clang-format on
+
+        BuildControls(*this, Controls);
+    }
+
+    // What a row does not say.
+    // The first slot of each group is selected; slot 9's caption has a leading blank. Only
+    // group 1's swatches are sunk into the box, the others have the inner bevel alone.
+    for (int n : {1, 5, 9})
+        RB(n)->setChecked(true);
+    RB(9)->setText(" 9");
+    for (int n = 5; n <= 12; ++n)
+        Swatch(n)->SetBevel(ColorPanel::NoBevel, ColorPanel::Lowered);
     // Slot names are colour codes in a 73-pixel panel: the largest size up to the window's own
     // at which every code is shown whole inside the bevel.
     const QFont nameFont = FittedFont(font(), 73 - 2, &WidestColourTexts);
+    for (int n = 1; n <= 12; ++n)
+        ColorNameOf(n)->setFont(nameFont);
 
-    // --- The three group pages ---
-    // Every page is made inside the page control, so its labels are sized in the window's font.
-    GroupSheet1 = Named(new QWidget(PageControl1), "GroupSheet1");
-    GroupSheet2 = Named(new QWidget(PageControl1), "GroupSheet2");
-    GroupSheet3 = Named(new QWidget(PageControl1), "GroupSheet3");
-    QWidget* sheets[3] = {GroupSheet1, GroupSheet2, GroupSheet3};
-    FlatButton** saves[3] = {&Save1, &Save2, &Save3};
-    FlatButton** sets[3] = {&Set1, &Set2, &Set3};
-    FlatButton** copies[3] = {&Copy1, &Copy2, &Copy3};
-    QGroupBox** boxes[3] = {&GroupBox1, &GroupBox3, &GroupBox4};
-    for (int g = 1; g <= 3; ++g) {
-        QWidget* sheet = sheets[g - 1];
-        const QString num = QString::number(g);
-        AddLabel(sheet, 16, 16, GroupLabels[g - 1]);
-        AddLabel(sheet, 16, 32, "ボタンで指定して下さい");
-        *saves[g - 1] = AddSpeedButton(sheet, "Save" + num, {136, 58, 48, 20}, "Save",
-                                       "メイン画面に現在表示されている色を保存します", g - 1);
-        *sets[g - 1] =
-            AddSpeedButton(sheet, "Set" + num, {184, 58, 48, 20}, "Set",
-                           "メイン画面の表示ボックス内に、選択した色をセットします", g - 1);
-        *copies[g - 1] = AddSpeedButton(sheet, "Copy" + num, {232, 58, 48, 20}, "Copy",
-                                        "クリップボードに色をコピーします", g - 1);
-        QGroupBox* box =
-            AddGroupBox(sheet, GroupBoxNames[g - 1], {8, 80, 273, 129}, " Check Please ! ", " ");
-        *boxes[g - 1] = box;
-
-        for (int r = 1; r <= 4; ++r) {
-            const int n = 4 * (g - 1) + r;
-            const QString slot = QString::number(n);
-            const int top = 21 + 24 * (r - 1);
-
-            // The caption stands left of the circle; slot 9's caption has a leading blank.
-            auto* rb = Named(new QRadioButton(n == 9 ? " 9" : slot, box), "RB" + slot);
-            rb->setGeometry(24, top + 3, 33, 17);
-            rb->setLayoutDirection(Qt::RightToLeft);
-            rb->setChecked(r == 1);
-            SetTag(rb, n);
-
-            auto* swatch = Named(new ColorPanel(box), "Panel" + slot);
-            swatch->setGeometry(72, top, 41, 20);
-            swatch->SetColor(clWhite);
-            if (g == 1)
-                swatch->SetBevel(ColorPanel::Lowered);
-            else
-                swatch->SetBevel(ColorPanel::NoBevel, ColorPanel::Lowered);
-            SetTag(swatch, n);
-
-            auto* name = Named(new ColorPanel(box), "ColorName" + slot);
-            name->setGeometry(120, top, 73, 20);
-            name->SetBevel(ColorPanel::Lowered);
-            name->setFont(nameFont);
-            name->SetCaption(EmptySlotName);
-            SetTag(name, n);
-
-            QPushButton* def = AddButton(box, "Def" + slot, {200, top, 60, 20}, "Default", "");
-            SetTag(def, n);
-        }
-        SetHint(sheet, " ");
-        PageControl1->addTab(sheet, "Group" + num);
-    }
-
-    // --- Option1: the HTML test page and the group names ---
-    TabSheet3 = Named(new QWidget(PageControl1), "TabSheet3");
-    SetHint(TabSheet3, " ");
-    GroupBox7 = AddGroupBox(TabSheet3, "GroupBox7", {8, 16, 273, 73}, " Convert  >>  html File ",
-                            "保存した色を html ファイルにコンバートします");
-    cb_html = Named(new QComboBox(GroupBox7), "cb_html");
-    cb_html->setEditable(true);
-    cb_html->setInsertPolicy(QComboBox::NoInsert);
-    // Only a choice from the list selects a group: typed text is never completed to an item.
-    cb_html->setCompleter(nullptr);
-    cb_html->setGeometry(16, 32, 177, 20);
     for (int g = 1; g <= 3; ++g)
-        cb_html->addItem("Group" + QString::number(g) + U(" の色を使用する"));
+        cb_html->addItem(GroupItemText(("Group" + QString::number(g)).toStdString()));
     cb_html->setCurrentIndex(0);
-    SetHint(cb_html, U("html 形式のファイルを作成します"));
-    Buttonhtml =
-        AddButton(GroupBox7, "Buttonhtml", {200, 32, 57, 20}, "OK", "右クリックでヒントが出ます");
     Buttonhtml->setContextMenuPolicy(Qt::CustomContextMenu);
-    PMhint = Named(new QMenu(this), "PMhint");
     N1 = PMhint->addAction(U("ヒント (&H)"));
     N1->setObjectName("N1");
     HintTracker::Instance().WatchMenu(PMhint);
 
-    GroupBox2 = AddGroupBox(TabSheet3, "GroupBox2", {8, 96, 273, 113}, " Neme property ",
-                            "作成した色を、3 つのグループに別けて保存することが出来ます");
-    // The captions end a few pixels before the name fields at 96.
-    const QStringList captions = {U("Group1 の名前"), U("Group2 の名前"), U("Group3 の名前")};
-    const QFont captionFont = FittedFont(font(), 96 - 16 - 4, captions);
-    for (int g = 0; g < 3; ++g) {
-        QLabel* caption = AddLabel(GroupBox2, 16, 32 + 24 * g, "");
+    // The group name captions end a few pixels before the name fields at 96.
+    const QList<QLabel*> captions = GroupBox2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QStringList captionTexts;
+    for (const QLabel* caption : captions)
+        captionTexts << caption->text();
+    const QFont captionFont = FittedFont(font(), 96 - 16 - 4, captionTexts);
+    for (QLabel* caption : captions) {
         caption->setFont(captionFont);
-        caption->setText(captions[g]);
         caption->adjustSize();
     }
-    ByteLineEdit** edits[3] = {&NameEdit1, &NameEdit2, &NameEdit3};
-    QPushButton** settingButtons[3] = {&ButtonSetting1, &ButtonSetting2, &ButtonSetting3};
-    constexpr int editTops[3] = {28, 53, 77};
-    constexpr int buttonTops[3] = {28, 53, 80};
-    constexpr const char* settingHints[3] = {
-        "Group1 の名前を決定します", "Group2 の名前を決定します", "Group3 の名前を決定します"};
-    for (int g = 1; g <= 3; ++g) {
-        const QString num = QString::number(g);
-        auto* edit = Named(new ByteLineEdit(GroupBox2, 14), "NameEdit" + num);
-        edit->setGeometry(96, editTops[g - 1], 89, 20);
-        SetHint(edit, U("全角７文字まで、特殊記号の使用はご遠慮下さい"));
-        *edits[g - 1] = edit;
-        ShowGroupName(g, ("Group" + num).toStdString());
-        *settingButtons[g - 1] =
-            AddButton(GroupBox2, "ButtonSetting" + num,
-                      {200, buttonTops[g - 1], 57, g == 3 ? 17 : 20}, "OK", settingHints[g - 1]);
-    }
-    PageControl1->addTab(TabSheet3, "Option1");
+    for (int g = 1; g <= 3; ++g)
+        ShowGroupName(g, ("Group" + QString::number(g)).toStdString());
 
-    // --- Option2: reset all, window style, the hidden clipboard field ---
-    TabSheet1 = Named(new QWidget(PageControl1), "TabSheet1");
-    SetHint(TabSheet1, " ");
-    GroupBox5 = AddGroupBox(TabSheet1, "GroupBox5", {8, 16, 273, 57}, " Default  ", "");
-    AddLabel(GroupBox5, 24, 24, "保存した全ての色を初期化");
-    ButtonDefault4 = AddButton(GroupBox5, "ButtonDefault4", {200, 24, 57, 17}, "OK",
-                               "ボタンクリック後、確認のダイアログが出ます");
-    GroupBox6 = AddGroupBox(TabSheet1, "GroupBox6", {8, 88, 273, 89}, "Form Style", "");
-    AddLabel(GroupBox6, 24, 24, "この画面の表示方式を決定します");
-    FStyle1 = AddSpeedButton(GroupBox6, "FStyle1", {120, 56, 65, 20}, "通常表示",
-                             "通常の表示方式です", 0);
-    FStyle2 = AddSpeedButton(GroupBox6, "FStyle2", {192, 56, 65, 20}, "常に手前",
-                             "この画面を常に手前に表示します", 0);
     FStyleGroup = new QButtonGroup(this);
     FStyleGroup->setExclusive(true);
     for (FlatButton* button : {FStyle1, FStyle2}) {
@@ -223,18 +312,8 @@ void TColorSaveForm::CreateControls() {
         FStyleGroup->addButton(button);
     }
     FStyle1->setChecked(true);
-    SecretEdit = Named(new QLineEdit(TabSheet1), "SecretEdit");
-    SecretEdit->setGeometry(208, 184, 73, 20);
     SecretEdit->setVisible(false);
-    PageControl1->addTab(TabSheet1, "Option2");
     PageControl1->setCurrentIndex(0);
-
-    // --- Status bar: one field over the whole width ---
-    StatusBar = Named(new QLabel(this), "StatusBar");
-    StatusBar->setGeometry(0, 267 - 20, 303, 20);
-    StatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar->setTextFormat(Qt::PlainText);
-    StatusBar->setIndent(2);
 
     // Pop-up hints only where they are wanted; every hint still reaches the status line.
     for (QWidget* widget : findChildren<QWidget*>())

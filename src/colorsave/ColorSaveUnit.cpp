@@ -53,15 +53,9 @@ QRadioButton* TColorSaveForm::RB(int n) const {
 QPushButton* TColorSaveForm::Def(int n) const {
     return findChild<QPushButton*>("Def" + QString::number(n));
 }
-QWidget* TColorSaveForm::GroupSheet(int g) const {
-    return findChild<QWidget*>("GroupSheet" + QString::number(g));
-}
 ByteLineEdit* TColorSaveForm::NameEdit(int g) const {
     const std::array<ByteLineEdit*, 3> edits = {NameEdit1, NameEdit2, NameEdit3};
     return g >= 1 && g <= 3 ? edits[g - 1] : nullptr;
-}
-QString TColorSaveForm::StatusText() const {
-    return StatusBar->text();
 }
 
 TColor TColorSaveForm::SlotColor(int n) const {

@@ -1,5 +1,13 @@
 // The saved colours window: twelve named colour slots in three groups, group names, the HTML
 // test page command, the window style and a status line that shows every hint of the program.
+//
+// Its public face:
+// - construction against the shared state and the main window's link (built hidden), FormCreate
+//   (the set-up from the settings);
+// - the colour and name each slot shows, and showing one slot at a time: the main window's
+//   colour file and palette commands read and write the slots through these.
+// Controls and handlers are its own. Tests find controls by their designed object names
+// (tests/support/ColorSaveControls.h).
 #pragma once
 
 #include "colorsave/MainWindowLink.h"
@@ -33,15 +41,10 @@ public:
     TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget* parent = nullptr);
     ~TColorSaveForm() override;
 
-    // Slot n (1..12) controls and group g (1..3) controls, looked up by their designed names.
-    ColorPanel* Swatch(int n) const;
-    ColorPanel* ColorNameOf(int n) const;
-    QRadioButton* RB(int n) const;
-    QPushButton* Def(int n) const;
-    QWidget* GroupSheet(int g) const;
-    ByteLineEdit* NameEdit(int g) const;
-    // The one text field of the status bar.
-    QString StatusText() const;
+    // Applies the shared settings: the main window's stored style (through the link), the
+    // slots, the group names and this window's style; every hint then shows on its status
+    // line. A bad entry stops the set-up there and goes to the start-up error box.
+    void FormCreate();
 
     // The colour and name slot n (1..12) shows, and setting them one at a time (an import
     // shows each step as it goes).
@@ -50,38 +53,12 @@ public:
     void ShowSlotColor(int n, TColor color);
     void ShowSlotName(int n, const std::string& name);
 
-    // --- Set-up ---
-    void FormCreate();
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // --- Slot operations ---
-    void Save1Click(QObject* sender);
-    void Set1Click(QObject* sender);
-    void Copy1Click(QObject* sender);
-    void Def1Click(QObject* sender);
-    void ButtonDefault4Click();
-
-    // --- Group names and window style ---
-    void ButtonSetting1Click();
-    void ButtonSetting2Click();
-    void ButtonSetting3Click();
-    void FStyle1Click();
-    void FStyle2Click();
-
-    // --- HTML test page ---
-    void ButtonhtmlClick();
-    void N1Click();
-
-    // --- Status line ---
-    void Panel1MouseMove(QObject* sender);
-    void RB1MouseMove(QObject* sender);
-    void Def1MouseMove(QObject* sender);
-    void PageControl1MouseMove();
-    void StatusBarMouseMove();
-    void StatusBarDblClick();
-    void ShowApplicationHint(const QString& hint);
-    void ShowSlotStatus();
-
-    // --- Controls (the slot families are found by name, see the accessors) ---
+private:
+    // --- Controls (object names as the member names; the slot families are found by name) ---
     QTabWidget* PageControl1 = nullptr;
     QWidget* GroupSheet1 = nullptr;
     QWidget* GroupSheet2 = nullptr;
@@ -121,14 +98,46 @@ public:
     QLineEdit* SecretEdit = nullptr;
     QLabel* StatusBar = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Slot n (1..12) controls and group g (1..3) controls, looked up by their designed names.
+    ColorPanel* Swatch(int n) const;
+    ColorPanel* ColorNameOf(int n) const;
+    QRadioButton* RB(int n) const;
+    QPushButton* Def(int n) const;
+    ByteLineEdit* NameEdit(int g) const;
 
-private:
+    // --- Set-up ---
     void FormCreateSteps();
     void CreateControls(); // design values (ColorSaveDesign.cpp)
     void ConnectHandlers();
+
+    // --- Slot operations ---
+    void Save1Click(QObject* sender);
+    void Set1Click(QObject* sender);
+    void Copy1Click(QObject* sender);
+    void Def1Click(QObject* sender);
+    void ButtonDefault4Click();
+
+    // --- Group names and window style ---
+    void ButtonSetting1Click();
+    void ButtonSetting2Click();
+    void ButtonSetting3Click();
+    void FStyle1Click();
+    void FStyle2Click();
+
+    // --- HTML test page ---
+    void ButtonhtmlClick();
+    void N1Click();
+
+    // --- Status line ---
+    void Panel1MouseMove(QObject* sender);
+    void RB1MouseMove(QObject* sender);
+    void Def1MouseMove(QObject* sender);
+    void PageControl1MouseMove();
+    void StatusBarMouseMove();
+    void StatusBarDblClick();
+    void ShowApplicationHint(const QString& hint);
+    void ShowSlotStatus();
+
     void ApplyGroupName(int g);
     // Writes the group's name into the name field, remembering the bytes behind it.
     void ShowGroupName(int g, const std::string& bytes);

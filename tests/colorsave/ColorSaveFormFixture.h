@@ -1,22 +1,21 @@
-// A main window and a saved colours window built offscreen from a System.tri in a temporary
-// directory, against the scripted platform.
+// The saved colours window built offscreen on its own, from a System.tri in a temporary
+// directory, against the scripted platform and a stand-in for the main window.
 #pragma once
 
 #include "colorsave/ColorSaveUnit.h"
-#include "main/MainUnit.h"
-#include "platform/Cp932.h"
 #include "platform/HintTracker.h"
 #include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
-#include "support/WindowFixture.h"
+#include "support/ColorSaveControls.h"
+#include "support/FakeMainWindowLink.h"
+#include "support/TestText.h"
 
 #include <QTemporaryDir>
+#include <exception>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,27 +34,35 @@ protected:
     ScriptedPlatform platform;
     SettingsArray settings = FirstSettings();
     std::unique_ptr<SharedState> state;
-    std::unique_ptr<TMainForm> main;
+    FakeMainWindowLink link;
     std::unique_ptr<TColorSaveForm> form;
 
-    // Writes `settings` as System.tri and builds both windows as the program entry does.
+    // Writes `settings` as System.tri and builds the window as the program entry does: the
+    // settings are loaded first (the main window's set-up does that in the program).
     void Start() {
         ASSERT_TRUE(dir.isValid());
         platform.exeDir = Path("");
         platform.settingsPath = Path("System.tri");
         WriteSettings();
+        Restart();
+    }
+    // Builds the window again from the System.tri there is, as a new run does.
+    void Restart() {
+        form.reset();
         state = std::make_unique<SharedState>(platform);
-        main = std::make_unique<TMainForm>(*state);
-        main->Guard([&] { main->FormCreate(); });
-        form = std::make_unique<TColorSaveForm>(*state, *main);
-        main->SetColorSaveForm(form.get());
-        main->Guard([&] { form->FormCreate(); });
+        state->Guard([&] {
+            try {
+                state->LoadSettings();
+            } catch (const std::exception& error) {
+                state->StartupFailed(error);
+            }
+        });
+        form = std::make_unique<TColorSaveForm>(*state, link);
+        state->Guard([&] { form->FormCreate(); });
     }
 
     void TearDown() override {
-        if (main) main->SetColorSaveForm(nullptr);
         form.reset();
-        main.reset();
         state.reset();
     }
 
@@ -69,11 +76,10 @@ protected:
     std::string FileBytes() const { return ReadBytes(platform.settingsPath); }
     std::vector<std::string> FileLines() const { return SplitTextLines(FileBytes()); }
 
-    // Ticks exactly the given display format items of the main window.
-    void Tick(std::initializer_list<QAction*> ticked) {
-        for (QAction* item : {Ui(*main).mnuHTML, Ui(*main).mnuRGB, Ui(*main).mnuDelphi,
-                              Ui(*main).mnuVB, Ui(*main).mnuCplus})
-            item->setChecked(std::find(ticked.begin(), ticked.end(), item) != ticked.end());
+    // The main window as Save sees it: the text box's bytes and the ticked display formats.
+    void MainShows(const std::string& text, std::vector<int> ticked) {
+        link.shownText = text;
+        link.tickedFormats = std::move(ticked);
     }
 
     // Points the application hint at a widget, first at another hint so that it always changes.

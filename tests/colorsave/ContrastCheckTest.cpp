@@ -1,6 +1,5 @@
 // The contrast figures of the HTML page box follow the chosen group and its slots.
 #include "colorsave/ColorSaveFormFixture.h"
-#include "support/WindowControls.h"
 
 #include "colorsave/ContrastView.h"
 
@@ -36,28 +35,30 @@ TEST_F(ContrastCheckTest, ShowsTheChosenGroupAndFollowsTheCombo) {
     EXPECT_EQ(Utf8(HintOf(form->findChild<QLabel*>("ContrastLink"))),
               "リンク色と背景色 3.99:1  AA 不適合  AAA 不適合");
 
-    form->cb_html->setCurrentIndex(1);
-    form->cb_html->activated(1);
+    const auto ui = Ui(*form);
+    ui.cb_html->setCurrentIndex(1);
+    ui.cb_html->activated(1);
     EXPECT_EQ(Figures(), "文字 4.47 × | リンク 1.00 × | 訪問済 1.00 ×");
 
     // Typed text leaves no item chosen: the page and the figures fall back to group 1.
-    QTest::keyClicks(form->cb_html->lineEdit(), "x");
+    QTest::keyClicks(ui.cb_html->lineEdit(), "x");
     EXPECT_EQ(Figures(), "文字 4.54 AA | リンク 3.99 × | 訪問済 21.00 AAA");
 }
 
 TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
     // Save black into slot 2 (the text colour of group 1).
+    const auto ui = Ui(*form);
     state->CurrentColor = clBlack;
-    Ui(*main).CopyEdit->SetBytes("#000000");
-    form->RB(2)->setChecked(true);
-    form->Save1Click(form->Save1);
+    MainShows("#000000", {FormatHtml});
+    ui.RB(2)->setChecked(true);
+    ui.Save1->click();
     EXPECT_EQ(Utf8(view->FigureText(0)), "文字 21.00 AAA");
 
-    form->Def1Click(form->Def(4));
+    ui.Def(4)->click();
     EXPECT_EQ(Utf8(view->FigureText(2)), "訪問済 1.00 ×");
 
     // A slot of another group changes nothing shown.
-    form->Def1Click(form->Def(6));
+    ui.Def(6)->click();
     EXPECT_EQ(Figures(), "文字 21.00 AAA | リンク 3.99 × | 訪問済 1.00 ×");
 }
 

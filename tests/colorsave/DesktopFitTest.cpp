@@ -20,7 +20,7 @@ TEST_F(SaveWindowFit, EveryNotationOfTheWidestValuesFitsTheNamePanels) {
     Start();
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
-        ColorPanel* name = form->ColorNameOf(n);
+        ColorPanel* name = Ui(*form).ColorName(n);
         ASSERT_EQ(name->width(), 73);
         const qreal inside = name->width() - 2; // inside the bevel
         const QFont font = name->font();
@@ -41,14 +41,15 @@ TEST_F(SaveWindowFit, EveryNotationOfTheWidestValuesFitsTheNamePanels) {
 
 TEST_F(SaveWindowFit, GroupNameCaptionsEndBeforeTheirFields) {
     Start();
-    const auto labels = form->GroupBox2->findChildren<QLabel*>();
+    const auto ui = Ui(*form);
+    const auto labels = ui.GroupBox2->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 3);
     for (QLabel* label : labels) {
         SCOPED_TRACE(label->text().toStdString());
         const int textRight =
             label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
-        EXPECT_LT(textRight, form->NameEdit1->x());
-        EXPECT_LE(label->geometry().right(), form->NameEdit1->x());
+        EXPECT_LT(textRight, ui.NameEdit1->x());
+        EXPECT_LE(label->geometry().right(), ui.NameEdit1->x());
     }
 }
 
@@ -57,26 +58,20 @@ TEST_F(SaveWindowFit, GroupNameCaptionsEndBeforeTheirFields) {
 TEST_F(SaveWindowFit, APastedNulNeverReachesTheSettingsFile) {
     Start();
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Grp\0X", 5));
-    form->NameEdit1->clear();
-    form->NameEdit1->paste();
-    EXPECT_EQ(form->NameEdit1->text(), "GrpX");
-    form->ButtonSetting1->click();
+    Ui(*form).NameEdit1->clear();
+    Ui(*form).NameEdit1->paste();
+    EXPECT_EQ(Ui(*form).NameEdit1->text(), "GrpX");
+    Ui(*form).ButtonSetting1->click();
     std::vector<std::string> lines = FileLines();
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[44], "GrpX");
 
-    // The next start reads every line, and its close keeps them.
-    TearDown();
+    // The next start reads every line, and its next save keeps them.
     platform.calls.clear();
-    state = std::make_unique<SharedState>(platform);
-    main = std::make_unique<TMainForm>(*state);
-    main->Guard([&] { main->FormCreate(); });
-    form = std::make_unique<TColorSaveForm>(*state, *main);
-    main->SetColorSaveForm(form.get());
-    main->Guard([&] { form->FormCreate(); });
+    Restart();
     EXPECT_TRUE(platform.CallsStartingWith("ShowError").empty());
-    EXPECT_EQ(form->PageControl1->tabText(0), "GrpX");
-    main->FormCloseQuery();
+    EXPECT_EQ(Ui(*form).PageControl1->tabText(0), "GrpX");
+    state->SaveSettings();
     lines = FileLines();
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[44], "GrpX");
@@ -87,6 +82,7 @@ TEST_F(SaveWindowFit, APastedNulNeverReachesTheSettingsFile) {
 
 TEST_F(SaveWindowFit, NoControlCharacterEntersAGroupName) {
     Start();
+    ByteLineEdit* edit = Ui(*form).NameEdit2;
     const struct {
         const char* name;
         QString inserted;
@@ -103,13 +99,13 @@ TEST_F(SaveWindowFit, NoControlCharacterEntersAGroupName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->NameEdit2->clear();
-        form->NameEdit2->insert(c.inserted); // as a paste, a drop or an input method
-        EXPECT_EQ(form->NameEdit2->text(), c.kept);
+        edit->clear();
+        edit->insert(c.inserted); // as a paste, a drop or an input method
+        EXPECT_EQ(edit->text(), c.kept);
         // A key that carries a control character (Ctrl+A gives "\x01" on X11) types nothing.
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-        QApplication::sendEvent(form->NameEdit2, &key);
-        EXPECT_EQ(form->NameEdit2->text(), c.kept);
+        QApplication::sendEvent(edit, &key);
+        EXPECT_EQ(edit->text(), c.kept);
     }
 }
 
@@ -117,19 +113,20 @@ TEST_F(SaveWindowFit, TypedComboTextBuildsTheFirstGroupsPage) {
     settings[idx::SlotColor0 + 1] = "$00112233";
     settings[idx::SlotColor0 + 9] = "$00445566";
     Start();
-    EXPECT_EQ(form->cb_html->completer(), nullptr);
+    const auto ui = Ui(*form);
+    EXPECT_EQ(ui.cb_html->completer(), nullptr);
     for (const char* typed : {"Group3", "gro"}) {
         SCOPED_TRACE(typed);
-        form->cb_html->setCurrentIndex(2);
-        form->cb_html->lineEdit()->selectAll();
-        QTest::keyClicks(form->cb_html->lineEdit(), typed);
-        QTest::keyClick(form->cb_html->lineEdit(), Qt::Key_Return);
+        ui.cb_html->setCurrentIndex(2);
+        ui.cb_html->lineEdit()->selectAll();
+        QTest::keyClicks(ui.cb_html->lineEdit(), typed);
+        QTest::keyClick(ui.cb_html->lineEdit(), Qt::Key_Return);
         const QString file = QString::fromStdString(Path(typed));
         platform.fileAnswers = {file};
-        form->ButtonhtmlClick();
+        ui.Buttonhtml->click();
         std::array<TColor, 4> group1{};
         for (int i = 0; i < 4; ++i)
-            group1[static_cast<std::size_t>(i)] = form->Swatch(i + 1)->Color();
+            group1[static_cast<std::size_t>(i)] = ui.Swatch(i + 1)->Color();
         EXPECT_EQ(SplitTextLines(ReadBytes((file + ".html").toStdString())),
                   BuildHtmlTestPage(group1));
     }
@@ -143,11 +140,12 @@ TEST_F(SaveWindowFit, EscapeClosesAndTabReachesEveryButton) {
     EXPECT_FALSE(form->isVisible());
 
     form->show();
-    for (FlatButton* button : {form->Save1, form->Set1, form->Copy1, form->FStyle1, form->FStyle2})
+    const auto ui = Ui(*form);
+    for (FlatButton* button : {ui.Save1, ui.Set1, ui.Copy1, ui.FStyle1, ui.FStyle2})
         EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
     // On the first page Tab goes Save, Set, Copy, then the slot rows.
     QStringList order;
-    for (QWidget* w = form->Save1; order.size() < 5; w = w->nextInFocusChain())
+    for (QWidget* w = ui.Save1; order.size() < 5; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus && w->window() == form.get()) order << w->objectName();
     EXPECT_EQ(order, (QStringList{"Save1", "Set1", "Copy1", "RB1", "Def1"}));
 }

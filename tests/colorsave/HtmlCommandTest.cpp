@@ -1,6 +1,5 @@
 // The HTML test page command and its explanation, with a scripted save dialog.
 #include "ColorSaveFormFixture.h"
-#include "support/WindowControls.h"
 
 #include "colorsave/HtmlTestPage.h"
 
@@ -29,7 +28,7 @@ protected:
 
 TEST_F(HtmlCommand, CancelWritesNothing) {
     state->SDFileName = "earlier.tud";
-    form->Buttonhtml->click();
+    Ui(*form).Buttonhtml->click();
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{
                   Utf8(U("SaveFileDialog[html ファイル(*.html)|*.html|html] earlier.tud"))});
@@ -46,12 +45,13 @@ TEST_F(HtmlCommand, TypedNameGetsHtmlAndThePageOfTheChosenGroup) {
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(run);
-        form->cb_html->setCurrentIndex(c.item);
-        form->cb_html->activated(c.item);
-        if (c.typed) QTest::keyClicks(form->cb_html->lineEdit(), "x");
+        const auto ui = Ui(*form);
+        ui.cb_html->setCurrentIndex(c.item);
+        ui.cb_html->activated(c.item);
+        if (c.typed) QTest::keyClicks(ui.cb_html->lineEdit(), "x");
         const QString typed = dir.path() + "/page" + QString::number(++run);
         platform.fileAnswers = {typed};
-        form->Buttonhtml->click();
+        ui.Buttonhtml->click();
         EXPECT_EQ(ReadBytes((typed + ".html").toStdString()), Page(c.firstSlot));
         EXPECT_EQ(state->SDFileName, typed + ".html");
     }
@@ -62,14 +62,14 @@ TEST_F(HtmlCommand, ExistingFileIsReplaced) {
     const QString path = dir.path() + "/old.html";
     { std::ofstream(path.toStdString()) << "older and longer content than nothing"; }
     platform.fileAnswers = {path};
-    form->Buttonhtml->click();
+    Ui(*form).Buttonhtml->click();
     EXPECT_EQ(ReadBytes(path.toStdString()), Page(1));
 }
 
 TEST_F(HtmlCommand, UnwritablePathShowsTheCreateError) {
     const QString path = dir.path() + "/missing/page.html";
     platform.fileAnswers = {path};
-    form->Buttonhtml->click();
+    Ui(*form).Buttonhtml->click();
     const auto errors = platform.CallsStartingWith("ShowError: ");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(Utf8(U("ファイル ") + path + U(" を作成できません"))),
@@ -78,7 +78,7 @@ TEST_F(HtmlCommand, UnwritablePathShowsTheCreateError) {
 }
 
 TEST_F(HtmlCommand, HintItemExplainsTheColoursBetweenLoweringAndRestoring) {
-    form->N1->trigger();
+    Ui(*form).N1->trigger();
     const std::string text =
         Utf8(U("ShowMessage: それぞれのグループを基準に html ファイルを作成します\r\n\r\n"
                "　　カラーボックス 1 が BGCOLR\r\n"

@@ -1,6 +1,5 @@
 // Save, Set, Copy, Default and Default all on the slots, checked against System.tri's bytes.
 #include "ColorSaveFormFixture.h"
-#include "support/WindowControls.h"
 
 #include "colour/ColorNames.h"
 #include "colour/ColorValue.h"
@@ -10,6 +9,9 @@
 
 namespace tintor::test {
 namespace {
+
+using Put = std::pair<TColor, std::string>;
+using Puts = std::vector<Put>;
 
 struct GateCase {
     const char* name;
@@ -26,22 +28,21 @@ class SaveGate : public ColorSaveFormTest, public ::testing::WithParamInterface<
 TEST_P(SaveGate, NeedsSevenBytesInTheTextBox) {
     const GateCase& c = GetParam();
     Start();
-    Tick({Ui(*main).mnuHTML});
+    const auto ui = Ui(*form);
+    MainShows(c.text, {FormatHtml});
     state->CurrentColor = 0x00563412;
-    Ui(*main).CopyEdit->SetBytes(c.text);
-    ASSERT_EQ(Ui(*main).CopyEdit->Bytes(), c.text);
     const std::string before = FileBytes();
 
-    form->Save1->click();
+    ui.Save1->click();
 
     if (!c.saves) {
         EXPECT_EQ(FileBytes(), before);
-        EXPECT_EQ(form->ColorNameOf(1)->Caption(), "none");
+        EXPECT_EQ(ui.ColorName(1)->Caption(), "none");
         return;
     }
     // What is saved is the current colour, whatever the text says.
-    EXPECT_EQ(form->Swatch(1)->Color(), 0x00563412);
-    EXPECT_EQ(form->ColorNameOf(1)->Caption(), "#123456");
+    EXPECT_EQ(ui.Swatch(1)->Color(), 0x00563412);
+    EXPECT_EQ(ui.ColorName(1)->Caption(), "#123456");
     auto expected = settings;
     expected[idx::SlotColor0 + 1] = ColorToIdentText(0x00563412);
     expected[idx::SlotName0 + 1] = "#123456";
@@ -60,29 +61,25 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
     settings[idx::SlotColor0 + 5] = "clRed";
     settings[idx::SlotName0 + 5] = "#FF0000";
     Start();
-    Tick({Ui(*main).mnuRGB});
-    form->RB(6)->setChecked(true);
-    EXPECT_FALSE(form->RB(5)->isChecked());
+    const auto ui = Ui(*form);
+    ui.RB(6)->setChecked(true);
+    EXPECT_FALSE(ui.RB(5)->isChecked());
     state->CurrentColor = 0x00ABCDEF;
-    Ui(*main).CopyEdit->SetBytes("#EFCDAB");
+    MainShows("#EFCDAB", {FormatRgb});
 
-    form->Save2->click();
+    ui.Save2->click();
     auto lines = FileLines();
     EXPECT_EQ(lines.at(25), ColorToIdentText(0x00ABCDEF));
     EXPECT_EQ(lines.at(37), "239,205,171");
     EXPECT_EQ(lines.at(24), "clRed");
     EXPECT_EQ(lines.at(36), "#FF0000");
 
+    // Set puts the slot's colour and name into the main window (tests/main shows them there).
     const std::string saved = FileBytes();
-    state->CurrentColor = 0;
-    Ui(*main).MainPanel->SetColor(0);
-    Ui(*main).CopyEdit->SetBytes("");
-    form->Set2->click();
-    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "239,205,171");
-    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00ABCDEF);
-    EXPECT_EQ(state->CurrentColor, 0x00ABCDEF);
+    ui.Set2->click();
+    EXPECT_EQ(link.putColors, (Puts{{0x00ABCDEF, "239,205,171"}}));
 
-    form->Copy2->click();
+    ui.Copy2->click();
     EXPECT_EQ(platform.CallsStartingWith("SetClipboardText"),
               std::vector<std::string>{"SetClipboardText: 239,205,171"});
     // Set and Copy write nothing.
@@ -91,34 +88,33 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
 
 TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
     Start();
-    Tick({Ui(*main).mnuVB});
+    const auto ui = Ui(*form);
+    MainShows("&H123456&", {FormatVb});
     state->CurrentColor = 0x00123456; // blue 0x12, green 0x34, red 0x56
-    Ui(*main).CopyEdit->SetBytes("&H123456&");
-    form->Save1->click();
-    EXPECT_EQ(form->ColorNameOf(1)->Caption(), "&&H123456&&");
+    ui.Save1->click();
+    EXPECT_EQ(ui.ColorName(1)->Caption(), "&&H123456&&");
     EXPECT_EQ(FileLines().at(32), "&&H123456&&");
 
-    Ui(*main).CopyEdit->SetBytes("");
-    form->Set1->click();
-    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "&H123456&");
-    form->Copy1->click();
+    ui.Set1->click();
+    EXPECT_EQ(link.putColors, (Puts{{0x00123456, "&H123456&"}}));
+    ui.Copy1->click();
     EXPECT_EQ(platform.CallsStartingWith("SetClipboardText"),
               std::vector<std::string>{"SetClipboardText: &H123456&"});
 }
 
 TEST_F(ColorSaveFormTest, NameFollowsTheTickedFormatItemsInOrder) {
     Start();
+    const auto ui = Ui(*form);
     state->CurrentColor = 0x00563412;
-    Ui(*main).CopyEdit->SetBytes("#123456");
     // Several ticked: the last item tested (C++) wins; none ticked: the name is kept.
-    Tick({Ui(*main).mnuHTML, Ui(*main).mnuDelphi, Ui(*main).mnuCplus});
-    form->Save1->click();
-    EXPECT_EQ(form->ColorNameOf(1)->Caption(), "0x00563412");
-    Tick({});
+    MainShows("#123456", {FormatHtml, FormatDelphi, FormatCpp});
+    ui.Save1->click();
+    EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
+    MainShows("#123456", {});
     state->CurrentColor = 0x000000FF;
-    form->Save1->click();
-    EXPECT_EQ(form->ColorNameOf(1)->Caption(), "0x00563412");
-    EXPECT_EQ(form->Swatch(1)->Color(), 0x000000FF);
+    ui.Save1->click();
+    EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
+    EXPECT_EQ(ui.Swatch(1)->Color(), 0x000000FF);
     EXPECT_EQ(FileLines().at(20), ColorToIdentText(0x000000FF));
     EXPECT_EQ(FileLines().at(32), "0x00563412");
 }
@@ -127,25 +123,24 @@ TEST_F(ColorSaveFormTest, SetGivesTheNameAsSavedNotReformatted) {
     settings[idx::SlotColor0 + 10] = "$00FF8000";
     settings[idx::SlotName0 + 10] = "#0080FF";
     Start();
-    Tick({Ui(*main).mnuRGB});
-    form->RB(10)->setChecked(true);
-    form->Set3->click();
-    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#0080FF");
-    EXPECT_EQ(state->CurrentColor, 0x00FF8000);
+    const auto ui = Ui(*form);
+    MainShows("", {FormatRgb});
+    ui.RB(10)->setChecked(true);
+    ui.Set3->click();
+    EXPECT_EQ(link.putColors, (Puts{{0x00FF8000, "#0080FF"}}));
 }
 
 TEST_F(ColorSaveFormTest, EmptySlotWithAColourIsLeftAlone) {
     settings[idx::SlotColor0 + 1] = "clRed";
     settings[idx::SlotName0 + 1] = "none";
     Start();
-    Ui(*main).CopyEdit->SetBytes("#ABCDEF");
+    const auto ui = Ui(*form);
+    MainShows("#ABCDEF", {FormatHtml});
     state->CurrentColor = 0x00EFCDAB;
-    Ui(*main).MainPanel->SetColor(0x00EFCDAB);
-    form->Set1->click();
-    form->Copy1->click();
-    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#ABCDEF");
+    ui.Set1->click();
+    ui.Copy1->click();
+    EXPECT_TRUE(link.putColors.empty());
     EXPECT_EQ(state->CurrentColor, 0x00EFCDAB);
-    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00EFCDAB);
     EXPECT_TRUE(platform.CallsStartingWith("SetClipboardText").empty());
 }
 
@@ -155,9 +150,10 @@ TEST_F(ColorSaveFormTest, DefaultResetsOneSlot) {
     settings[idx::SlotColor0 + 4] = "clBlue";
     settings[idx::SlotName0 + 4] = "#0000FF";
     Start();
-    form->Def(4)->click();
-    EXPECT_EQ(form->Swatch(4)->Color(), clWhite);
-    EXPECT_EQ(form->ColorNameOf(4)->Caption(), "none");
+    const auto ui = Ui(*form);
+    ui.Def(4)->click();
+    EXPECT_EQ(ui.Swatch(4)->Color(), clWhite);
+    EXPECT_EQ(ui.ColorName(4)->Caption(), "none");
     auto expected = settings;
     expected[idx::SlotColor0 + 4] = "$00FFFFFF";
     expected[idx::SlotName0 + 4] = "none";
@@ -174,11 +170,12 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
         settings[idx::SlotName0 + n] = "name" + std::to_string(n);
     }
     Start();
+    const auto ui = Ui(*form);
     const std::string before = FileBytes();
     platform.calls.clear();
     platform.messageBoxAnswers = {answer};
 
-    form->ButtonDefault4->click();
+    ui.ButtonDefault4->click();
 
     const std::string box = Utf8(U(
         "MessageBox[0x31] TINTOR  [ Default All ]: Group1～3 に登録された全ての色を初期化します"));
@@ -186,8 +183,8 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
         EXPECT_EQ(platform.calls,
                   (std::vector<std::string>{"NormalizeTopMosts", box, "RestoreTopMosts"}));
         EXPECT_EQ(FileBytes(), before);
-        EXPECT_EQ(form->Swatch(7)->Color(), 7);
-        EXPECT_EQ(form->ColorNameOf(7)->Caption(), "name7");
+        EXPECT_EQ(ui.Swatch(7)->Color(), 7);
+        EXPECT_EQ(ui.ColorName(7)->Caption(), "name7");
         return;
     }
     EXPECT_EQ(platform.calls, (std::vector<std::string>{
@@ -198,8 +195,8 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(lines.at(19 + n), "$00FFFFFF");
         EXPECT_EQ(lines.at(31 + n), "none");
-        EXPECT_EQ(form->Swatch(n)->Color(), clWhite);
-        EXPECT_EQ(form->ColorNameOf(n)->Caption(), "none");
+        EXPECT_EQ(ui.Swatch(n)->Color(), clWhite);
+        EXPECT_EQ(ui.ColorName(n)->Caption(), "none");
     }
     EXPECT_EQ(lines.at(idx::GroupName0 + 1), settings[idx::GroupName0 + 1]);
 }
@@ -214,7 +211,7 @@ TEST_F(ColorSaveFormTest, DefaultAllRestoresTopMostsWhenASaveFails) {
     platform.messageBoxAnswers = {IDOK};
     platform.settingsPath = Path("no/such/dir/System.tri");
     platform.calls.clear();
-    form->ButtonDefault4->click();
+    Ui(*form).ButtonDefault4->click();
     ASSERT_EQ(platform.CallsStartingWith("ShowError").size(), 1u);
     EXPECT_EQ(platform.CallsStartingWith("RestoreTopMosts").size(), 1u);
     EXPECT_TRUE(platform.CallsStartingWith("ShowMessage").empty());
@@ -237,31 +234,31 @@ TEST_F(ColorSaveFormTest, EachActionRewritesSystemTriAsOftenAsItChanges) {
     settings[idx::SlotName0 + 1] = "#FF0000";
     Start();
     EXPECT_EQ(writes, 0) << "set-up";
-    Tick({Ui(*main).mnuHTML});
+    const auto ui = Ui(*form);
+    MainShows("#123456", {FormatHtml});
     state->CurrentColor = 0x00563412;
-    Ui(*main).CopyEdit->SetBytes("#123456");
 
     const struct {
         const char* action;
         std::function<void()> run;
         int writes;
     } cases[] = {
-        {"Set", [&] { form->Set1->click(); }, 0},
-        {"Copy", [&] { form->Copy1->click(); }, 0},
-        {"Save", [&] { form->Save1->click(); }, 1},
-        {"Default", [&] { form->Def(2)->click(); }, 1},
-        {"group name", [&] { form->ButtonSetting2->click(); }, 1},
-        {"window style", [&] { form->FStyle2->click(); }, 1},
+        {"Set", [&] { ui.Set1->click(); }, 0},
+        {"Copy", [&] { ui.Copy1->click(); }, 0},
+        {"Save", [&] { ui.Save1->click(); }, 1},
+        {"Default", [&] { ui.Def(2)->click(); }, 1},
+        {"group name", [&] { ui.ButtonSetting2->click(); }, 1},
+        {"window style", [&] { ui.FStyle2->click(); }, 1},
         {"Default all, cancelled",
          [&] {
              platform.messageBoxAnswers = {IDCANCEL};
-             form->ButtonDefault4->click();
+             ui.ButtonDefault4->click();
          },
          0},
         {"Default all",
          [&] {
              platform.messageBoxAnswers = {IDOK};
-             form->ButtonDefault4->click();
+             ui.ButtonDefault4->click();
          },
          12},
     };

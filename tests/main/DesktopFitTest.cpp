@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -109,11 +110,15 @@ TEST_F(DesktopFit, EveryPopupMenuWritesItsItemHintsToTheStatusLine) {
             SCOPED_TRACE(menu->objectName().toStdString() + " " + item->text().toStdString());
             // The status bar's own text stands while the application hint is empty already:
             // highlighting an item without a hint must still clear it.
-            HintTracker::Instance().PointerOver(saveForm->StatusBar);
-            saveForm->StatusBarMouseMove();
-            ASSERT_FALSE(saveForm->StatusText().isEmpty());
+            QLabel* statusBar = Ui(*saveForm).StatusBar;
+            HintTracker::Instance().PointerOver(statusBar);
+            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2),
+                             statusBar->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(statusBar, &move);
+            ASSERT_FALSE(statusBar->text().isEmpty());
             emit menu->hovered(item);
-            EXPECT_EQ(saveForm->StatusText(), HintOf(item));
+            EXPECT_EQ(statusBar->text(), HintOf(item));
         }
     }
 }

@@ -59,7 +59,7 @@ TEST_P(SettingsBackupTest, KeepsTheFileOnceBeforeTheFirstSave) {
     // Nothing is copied before a save.
     EXPECT_EQ(ReadFileBytes(Backup()), "an older backup");
 
-    saveForm->FStyle2Click();
+    Ui(*saveForm).FStyle2->click();
     EXPECT_EQ(ReadFileBytes(Backup()), original);
     EXPECT_NE(FileBytes(), original);
     // Later saves leave the backup alone.
@@ -83,7 +83,7 @@ using SettingsBackupPlain = WindowFixture;
 
 TEST_F(SettingsBackupPlain, AGoodOrMissingFileMakesNoBackup) {
     StartBoth();
-    saveForm->FStyle2Click();
+    Ui(*saveForm).FStyle2->click();
     main->FormCloseQuery();
     EXPECT_TRUE(platform.CallsStartingWith("ShowError").empty());
     EXPECT_FALSE(std::filesystem::exists(platform.settingsPath + ".bak"));

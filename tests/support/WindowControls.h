@@ -1,27 +1,16 @@
-// The windows' controls as tests reach them: found by their designed object names, so the
-// windows keep their controls to themselves. A few handlers that tests drive directly, without
-// a control in front of them, go through MainFormProbe.
+// The main window's controls as tests reach them: found by their designed object names, so the
+// window keeps its controls to itself. A few handlers that tests drive directly, without a
+// control in front of them, go through MainFormProbe. The saved colours window's controls are in
+// ColorSaveControls.h, which needs nothing of the main window.
 #pragma once
 
-#include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
+#include "support/ColorSaveControls.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QObject>
-#include <stdexcept>
-#include <string>
 
 namespace tintor {
-
-namespace test {
-// The one child of that type and name; a missing control fails the test loudly.
-template <typename T> T* FindControl(const QObject& form, const char* name) {
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    if (!found) throw std::logic_error(std::string("no control named ") + name);
-    return found;
-}
-} // namespace test
 
 // The main window's controls and menus, under their member names.
 struct MainControls {

@@ -8,6 +8,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
+#include "support/TestText.h"
 #include "support/WindowControls.h"
 
 #include <cstdlib>
@@ -21,24 +22,6 @@
 #include <vector>
 
 namespace tintor::test {
-
-inline QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-// Code page 932 bytes of a UTF-8 literal.
-inline std::string Sjis(const char* utf8) {
-    return ToCp932(QString::fromUtf8(utf8));
-}
-
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class WindowFixture : public ::testing::Test {
 protected:

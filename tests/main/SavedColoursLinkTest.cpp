@@ -1,0 +1,108 @@
+// The two windows together: what the saved colours window takes from the main window (the text
+// box's bytes, the ticked display formats, the stored stay-on-top style) and what it puts there
+// (Set), and the main window's hints on the saved colours window's status line.
+#include "support/WindowFixture.h"
+
+#include "platform/HintTracker.h"
+#include "settings/SettingsEntries.h"
+
+#include <QMouseEvent>
+
+namespace tintor::test {
+namespace {
+
+class SavedColoursLink : public WindowFixture {
+protected:
+    // Ticks exactly one display format item of the main window.
+    void TickOnly(QAction* ticked) {
+        const auto ui = Ui(*main);
+        for (QAction* item : {ui.mnuHTML, ui.mnuRGB, ui.mnuDelphi, ui.mnuVB, ui.mnuCplus})
+            item->setChecked(item == ticked);
+    }
+};
+
+TEST_F(SavedColoursLink, SaveTakesTheTextBoxAndTheTickedFormat) {
+    StartBoth();
+    const auto save = Ui(*saveForm);
+    TickOnly(Ui(*main).mnuRGB);
+    state->CurrentColor = 0x00ABCDEF;
+    save.RB(6)->setChecked(true);
+
+    // Six bytes in the text box are too few for Save.
+    Ui(*main).CopyEdit->SetBytes("#12345");
+    save.Save2->click();
+    EXPECT_EQ(save.ColorName(6)->Caption(), "none");
+
+    Ui(*main).CopyEdit->SetBytes("#EFCDAB");
+    save.Save2->click();
+    EXPECT_EQ(save.Swatch(6)->Color(), 0x00ABCDEF);
+    EXPECT_EQ(save.ColorName(6)->Caption(), "239,205,171");
+    EXPECT_EQ(FileLines().at(idx::SlotName0 + 6), "239,205,171");
+}
+
+TEST_F(SavedColoursLink, SetPutsTheSlotIntoTheTextBoxAndPanelAndMakesItCurrent) {
+    Set({{idx::SlotColor0 + 1, "clRed"},
+         {idx::SlotName0 + 1, "none"},
+         {idx::SlotColor0 + 10, "$00FF8000"},
+         {idx::SlotName0 + 10, "#0080FF"}});
+    StartBoth();
+    const auto save = Ui(*saveForm);
+    TickOnly(Ui(*main).mnuRGB);
+    state->CurrentColor = 0;
+    Ui(*main).MainPanel->SetColor(0);
+    Ui(*main).CopyEdit->SetBytes("");
+
+    // An empty slot leaves the main window alone, whatever colour it holds.
+    save.Set1->click();
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0);
+    EXPECT_EQ(state->CurrentColor, 0);
+
+    // The name goes into the text box as saved, not in the ticked format.
+    save.RB(10)->setChecked(true);
+    save.Set3->click();
+    EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#0080FF");
+    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00FF8000);
+    EXPECT_EQ(state->CurrentColor, 0x00FF8000);
+}
+
+struct MainStyleCase {
+    const char* name;
+    const char* entry;
+    bool onTop;
+};
+
+class MainStyleAtSetUp : public SavedColoursLink,
+                         public ::testing::WithParamInterface<MainStyleCase> {};
+
+// The main window's stored style takes effect when the saved colours window is set up.
+TEST_P(MainStyleAtSetUp, OnTopOnlyWithStayOnTop) {
+    const MainStyleCase& c = GetParam();
+    Set({{idx::MainStyle, c.entry}});
+    StartBoth();
+    EXPECT_EQ(Ui(*main).mnuWindowPos->isChecked(), c.onTop);
+    EXPECT_EQ(bool(main->windowFlags() & Qt::WindowStaysOnTopHint), c.onTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MainStyleAtSetUp,
+                         ::testing::Values(MainStyleCase{"StayOnTop", "StayOnTop", true},
+                                           MainStyleCase{"LowerCase", "stayontop", false},
+                                           MainStyleCase{"Normal", "Normal", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedColoursLink, MainWindowHintsReachTheStatusLine) {
+    StartBoth();
+    const auto save = Ui(*saveForm);
+    // The controls and menu items of the main window, the saved colours window hidden; only the
+    // long part of a hint.
+    SetHint(Ui(*main).ButtonShow, U("短い|長いヒント"));
+    HintTracker::Instance().PointerOver(Ui(*main).CopyEdit);
+    HintTracker::Instance().PointerOver(Ui(*main).ButtonShow);
+    EXPECT_EQ(save.StatusBar->text(), U("長いヒント"));
+    HintTracker::Instance().ActionHovered(Ui(*main).mnuCSFShow);
+    EXPECT_EQ(save.StatusBar->text(), HintOf(Ui(*main).mnuCSFShow));
+    EXPECT_FALSE(save.StatusBar->text().isEmpty());
+}
+
+} // namespace
+} // namespace tintor::test
