@@ -5,7 +5,7 @@
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
-#include "main/MakerInfo.h"
+#include "core/MakerInfo.h"
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/Utf8.h"

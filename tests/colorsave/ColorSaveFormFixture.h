@@ -6,9 +6,9 @@
 #include "main/MainUnit.h"
 #include "platform/Cp932.h"
 #include "platform/HintTracker.h"
-#include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
+#include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 
 #include <QTemporaryDir>

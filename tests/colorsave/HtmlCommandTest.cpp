@@ -2,7 +2,7 @@
 #include "ColorSaveFormFixture.h"
 #include "support/WindowControls.h"
 
-#include "colorsave/HtmlTestPage.h"
+#include "exchange/HtmlTestPage.h"
 
 #include <QDir>
 #include <QTest>
