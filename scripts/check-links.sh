@@ -3,8 +3,8 @@
 # whose folders it includes ("colour/ColorValue.h" → the library built from colour/) and the Qt
 # modules whose headers it includes (<QWidget> → Qt6::Widgets). What one of the library's headers
 # includes must be linked PUBLIC, what only its sources include PRIVATE. Prints every difference
-# and fails when there is one.
-#   bash scripts/check-links.sh LINKS SRC_DIR QT_HEADERS_DIR
+# and fails when there is one. The libraries named in PURE must not use Qt at all.
+#   bash scripts/check-links.sh LINKS SRC_DIR QT_HEADERS_DIR [PURE]
 # LINKS is written by CMake (tests/CMakeLists.txt), one line per library:
 #   name|sources|PUBLIC links|PRIVATE links      (each list separated by spaces)
 set -euo pipefail
@@ -12,6 +12,7 @@ shopt -s nullglob
 links=$1
 src=$2
 qt_headers=$3
+pure=" ${4:-} "
 
 declare -A library_of # folder of src/ → the library built from it
 while IFS='|' read -r name sources _ _; do
@@ -24,7 +25,7 @@ included_by() {
     sed -n 's/^#include \([<"][^>"]*\).*/\1/p' "$@" | sort -u | while read -r include; do
         name=${include:1}
         if [[ $include == \"*/* ]]; then
-            echo "${library_of[${name%%/*}]:-(no library builds ${name%%/*}/)}"
+            echo "${library_of[${name%%/*}]:-${name%%/*}/ (which no library builds)}"
         elif [[ $include == \<Q* ]]; then
             for module in "$qt_headers"/Qt*/"$name"; do
                 module=${module%/*}
@@ -46,15 +47,15 @@ for lib in "${library_of[@]}"; do library_of_name[$lib]=1; done
 
 failed=0
 compare() { # library, PUBLIC or PRIVATE, what the includes ask for, what is linked
-    local lib=$1 kind=$2
-    for missing in $(comm -23 <(echo "$3") <(echo "$4")); do
-        echo "$lib: includes $missing, so it must link it $kind"
+    local lib=$1 kind=$2 item
+    while read -r item; do
+        echo "$lib: includes $item, so it must link it $kind"
         failed=1
-    done
-    for extra in $(comm -13 <(echo "$3") <(echo "$4")); do
-        echo "$lib: links $extra $kind, but its includes do not ask for that"
+    done < <(comm -23 <(echo "$3") <(echo "$4") | grep .)
+    while read -r item; do
+        echo "$lib: links $item $kind, but its includes do not ask for that"
         failed=1
-    done
+    done < <(comm -13 <(echo "$3") <(echo "$4") | grep .)
 }
 
 while IFS='|' read -r name sources public private; do
@@ -71,6 +72,12 @@ while IFS='|' read -r name sources public private; do
     compare "$name" PUBLIC "$wanted_public" "$(project_links $public)"
     # shellcheck disable=SC2086
     compare "$name" PRIVATE "$wanted_private" "$(project_links $private)"
+    if [[ $pure == *" $name "* ]]; then
+        for qt in $(grep '^Qt6::' <<<"$wanted_all"$'\n'"$(project_links $public $private)" | sort -u); do
+            echo "$name: a pure library, but it uses $qt"
+            failed=1
+        done
+    fi
 done <"$links"
 
 if [ $failed -eq 0 ]; then echo "every library links exactly what it includes"; fi
