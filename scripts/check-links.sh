@@ -73,6 +73,7 @@ while IFS='|' read -r name sources public private; do
     # shellcheck disable=SC2086
     compare "$name" PRIVATE "$wanted_private" "$(project_links $private)"
     if [[ $pure == *" $name "* ]]; then
+        # shellcheck disable=SC2086,SC2013 # lists separated by spaces; module names hold none
         for qt in $(grep '^Qt6::' <<<"$wanted_all"$'\n'"$(project_links $public $private)" | sort -u); do
             echo "$name: a pure library, but it uses $qt"
             failed=1

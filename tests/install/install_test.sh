@@ -22,7 +22,7 @@ desktop-file-validate "$prefix/share/applications/tintor.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.tintor.metainfo.xml" >/dev/null
 
 # The metainfo's release and the manual page's header carry the version the program reports.
-title=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=$work XDG_CONFIG_HOME= \
+title=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME= \
     ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/tintor" --version | sed -n 1p)
 [[ $title =~ ^TINTOR\ ([0-9.]+)v$ ]] || { echo "unexpected version title: $title"; exit 1; }
 version=${BASH_REMATCH[1]}
