@@ -6,8 +6,8 @@
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
 #include "core/MakerInfo.h"
+#include "core/Version.h"
 #include "platform/Cp932.h"
-#include "platform/Platform.h"
 #include "platform/Utf8.h"
 
 #include <QCommandLineParser>
@@ -182,7 +182,7 @@ int RunCommandLine(int& argc, char** argv) {
         return ExitOk;
     }
     if (parser.isSet(version)) {
-        Out(U(ApplicationTitle));
+        Out(U(VersionTitle));
         Out(U(VersionCredit));
         return ExitOk;
     }
