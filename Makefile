@@ -31,7 +31,11 @@ bench: deps
 	@bash bench/run.sh build-bench
 	@bash bench/cli_bench.sh build-bench
 
-fuzz: deps
+# libFuzzer targets built by clang in their own tree, then each run for SECONDS_EACH seconds.
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTOR_TESTS=OFF -DTINTOR_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-fuzz --target fuzz_targets -j $(JOBS)
 	@bash fuzz/run.sh $(or $(SECONDS_EACH),60)
 
 install: build
@@ -46,4 +50,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-test build-bench build-deb
+	@rm -rf build build-test build-bench build-deb build-fuzz

@@ -4,8 +4,8 @@
 // scripted platform; each action includes the repaint it causes.
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
-#include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
+#include "support/ScriptedPlatform.h"
 #include "support/WindowControls.h"
 
 #include <QApplication>

@@ -6,10 +6,15 @@ if(TINTOR_WERROR)
 endif()
 
 add_library(tintor_sanitizers INTERFACE)
-if(TINTOR_SANITIZE)
+if(TINTOR_SANITIZE OR TINTOR_FUZZ)
     target_compile_options(tintor_sanitizers INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(tintor_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+if(TINTOR_FUZZ)
+    # libFuzzer's coverage in everything a fuzz target links; the targets themselves add
+    # -fsanitize=fuzzer, which brings libFuzzer's main (fuzz/CMakeLists.txt).
+    target_compile_options(tintor_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 add_library(tintor_options INTERFACE)

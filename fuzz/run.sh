@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every fuzz target for the given number of seconds each (default 60), starting
-# from the seeds in fuzz/corpus/<target>/. New inputs and crash artifacts go to fuzz-out/, never
+# Runs every fuzz target for the given number of seconds each (default 60), starting from the
+# seeds in fuzz/corpus/<target>/. The targets come from the build-fuzz tree (or $FUZZ_BUILD) that
+# `make fuzz` configures with TINTOR_FUZZ. New inputs and crash artifacts go to fuzz-out/, never
 # into the repository. Prints executions per second and total executions of each target and
 # fails when a target crashed.
 #   bash fuzz/run.sh [seconds] [target...]
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD:-$root/build-fuzz}
 out=${FUZZ_OUT:-$root/fuzz-out}
 seconds=${1:-60}
 shift || true
@@ -16,7 +18,9 @@ if [ ${#targets[@]} -eq 0 ]; then
              fuzz_user_color_file fuzz_design_file)
 fi
 
-bash "$root/fuzz/build.sh" || exit 1
+for t in "${targets[@]}"; do
+    [ -x "$build/$t" ] || { echo "fuzz: $build/$t is not built (make fuzz builds it)"; exit 1; }
+done
 mkdir -p "$out/logs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
@@ -34,7 +38,7 @@ for t in "${targets[@]}"; do
     mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
     log="$out/logs/$t.log"
     echo "fuzz: $t for ${seconds}s"
-    "$out/bin/$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    "$build/$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/artifacts/$t/" \
         "$out/corpus/$t" "$root/fuzz/corpus/$t" >"$log" 2>&1
     status=$?

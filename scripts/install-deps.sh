@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing TINTOR need.
+# Installs the Debian packages that building, running and testing TINTOR need; with the
+# argument "fuzz", also what the fuzz targets need (clang and its libFuzzer runtime).
 # Packages already present are skipped, so a second run costs almost nothing.
 set -euo pipefail
 
@@ -10,10 +11,12 @@ packages=(
     fonts-ipafont-gothic qt6-translations-l10n
     dbus-daemon
     xvfb xdotool xclip x11-utils imagemagick libx11-dev libxcb1-dev libxdamage-dev
-    clang libclang-rt-14-dev
     desktop-file-utils appstream
     clang-format
 )
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

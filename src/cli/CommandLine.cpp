@@ -5,9 +5,9 @@
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
-#include "main/MakerInfo.h"
+#include "core/MakerInfo.h"
+#include "core/Version.h"
 #include "platform/Cp932.h"
-#include "platform/Platform.h"
 #include "platform/Utf8.h"
 
 #include <QCommandLineParser>
@@ -182,7 +182,7 @@ int RunCommandLine(int& argc, char** argv) {
         return ExitOk;
     }
     if (parser.isSet(version)) {
-        Out(U(ApplicationTitle));
+        Out(U(VersionTitle));
         Out(U(VersionCredit));
         return ExitOk;
     }

@@ -2,8 +2,8 @@
 // names, window style, the HTML test page command and the status line.
 #include "colorsave/ColorSaveUnit.h"
 
-#include "colorsave/HtmlTestPage.h"
 #include "colour/ColorNames.h"
+#include "exchange/HtmlTestPage.h"
 #include "platform/Cp932.h"
 #include "platform/HintTracker.h"
 #include "platform/Utf8.h"

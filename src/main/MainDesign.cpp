@@ -2,7 +2,8 @@
 // (FormCreate) then apply the settings; whatever they do not reach keeps these values.
 #include "main/MainUnit.h"
 
-#include "main/MakerInfo.h"
+#include "core/MakerInfo.h"
+#include "core/Version.h"
 #include "platform/FontFit.h"
 #include "platform/Pictures.h"
 #include "platform/Utf8.h"
@@ -143,7 +144,7 @@ void TMainForm::CreateControls() {
     }
     SBClose->setFont(DesignFont(12, true));
 
-    VersionInfoLabel->setText(QStringLiteral("version 1.22v  >>  ") + U(MakerNotice));
+    VersionInfoLabel->setText(U(VersionLabel) + U(MakerNotice));
     VersionInfoLabel->adjustSize();
 
     CopyEdit->setFrame(false);

@@ -3,7 +3,7 @@
 
 #include "colorsave/ColorSaveUnit.h"
 #include "colour/ColorNames.h"
-#include "main/MakerInfo.h"
+#include "core/MakerInfo.h"
 #include "platform/HintTracker.h"
 #include "platform/InstallPaths.h"
 #include "platform/Utf8.h"

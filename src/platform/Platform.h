@@ -1,9 +1,10 @@
 // The services the windows need from the desktop: modal boxes and dialogs, clipboard, help,
 // browser, screen and pointer, and the stay-on-top band. One real implementation on Qt
-// (QtPlatform) and one scripted implementation for tests (ScriptedPlatform).
+// (QtPlatform) and one scripted implementation for tests (tests/support/ScriptedPlatform).
 #pragma once
 
 #include "colour/ColorValue.h"
+#include "core/Version.h"
 #include "platform/ScreenSources.h"
 
 #include <QPoint>
@@ -17,7 +18,7 @@ class QWidget;
 
 namespace tintor {
 
-inline constexpr const char* ApplicationTitle = "TINTOR 1.22v";
+inline constexpr const char* ApplicationTitle = VersionTitle;
 
 // Message box flags and answers, as the handlers name them.
 inline constexpr int MB_OKCANCEL_EXCLAMATION = 0x31;

@@ -4,11 +4,11 @@
 
 #include "colorsave/ColorSaveUnit.h"
 #include "platform/HintTracker.h"
-#include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
 #include "support/ColorSaveControls.h"
 #include "support/FakeMainWindowLink.h"
+#include "support/ScriptedPlatform.h"
 #include "support/TestText.h"
 
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // characters into a group name, typed combo text that selects no group, keys.
 #include "colorsave/ColorSaveFormFixture.h"
 
-#include "colorsave/HtmlTestPage.h"
+#include "exchange/HtmlTestPage.h"
 #include "platform/FontFit.h"
 
 #include <QClipboard>

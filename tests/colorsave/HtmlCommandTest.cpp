@@ -1,7 +1,7 @@
 // The HTML test page command and its explanation, with a scripted save dialog.
 #include "ColorSaveFormFixture.h"
 
-#include "colorsave/HtmlTestPage.h"
+#include "exchange/HtmlTestPage.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The HTML test page built from a group of four colours.
-#include "colorsave/HtmlTestPage.h"
+#include "exchange/HtmlTestPage.h"
 
 #include "settings/TextLines.h"
 

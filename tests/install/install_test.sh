@@ -21,6 +21,16 @@ done
 desktop-file-validate "$prefix/share/applications/tintor.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.tintor.metainfo.xml" >/dev/null
 
+# The metainfo's release and the manual page's header carry the version the program reports.
+title=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME= \
+    ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/tintor" --version | sed -n 1p)
+[[ $title =~ ^TINTOR\ ([0-9.]+)v$ ]] || { echo "unexpected version title: $title"; exit 1; }
+version=${BASH_REMATCH[1]}
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/io.github.tintor.metainfo.xml" ||
+    { echo "the metainfo does not release $version"; exit 1; }
+[ "$(head -n 1 "$prefix/share/man/man1/tintor.1")" = ".TH TINTOR 1 \"2026\" \"$title\" \"User Commands\"" ] ||
+    { echo "the manual page does not name $title"; exit 1; }
+
 # First start from the installed place with a fresh home: settings go to ~/.config/tintor/.
 home=$work/home
 mkdir -p "$home"

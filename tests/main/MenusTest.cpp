@@ -3,7 +3,7 @@
 #include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
-#include "main/MakerInfo.h"
+#include "core/MakerInfo.h"
 
 #include <QApplication>
 #include <QClipboard>

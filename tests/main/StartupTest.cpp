@@ -76,6 +76,13 @@ TEST_F(StartupTest, AppliesEverySettingToTheWindow) {
     EXPECT_EQ(FileBytes(), writtenBytes);
 }
 
+// The version texts come from the build's version; what the window shows stays these bytes.
+TEST_F(StartupTest, ShowsTheVersionInItsLabelAndBoxTitles) {
+    StartMain();
+    EXPECT_EQ(Ui(*main).VersionInfoLabel->text(), U("version 1.22v  >>  ©2026 Tintor"));
+    EXPECT_STREQ(ApplicationTitle, "TINTOR 1.22v");
+}
+
 TEST_F(StartupTest, SwitchEntriesMeanShownOnlyForTheExactWord) {
     const struct {
         const char* value;

@@ -3,7 +3,7 @@
 #include "support/PickerScript.h"
 
 #include "picker/ScreenPicker.h"
-#include "platform/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QCursor>
 #include <QTest>

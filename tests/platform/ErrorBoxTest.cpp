@@ -2,7 +2,7 @@
 #include "core/Errors.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
-#include "platform/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

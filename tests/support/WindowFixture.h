@@ -5,9 +5,9 @@
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
 #include "platform/Cp932.h"
-#include "platform/ScriptedPlatform.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
+#include "support/ScriptedPlatform.h"
 #include "support/TestText.h"
 #include "support/WindowControls.h"
 

@@ -1,5 +1,5 @@
 // The HTML test page built from one group's four colours.
-#include "colorsave/HtmlTestPage.h"
+#include "exchange/HtmlTestPage.h"
 
 namespace tintor {
 

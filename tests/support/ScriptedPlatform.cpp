@@ -1,5 +1,5 @@
 // Scripted platform for tests: records calls and replays programmed answers.
-#include "platform/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QWidget>
 
