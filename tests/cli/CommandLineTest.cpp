@@ -9,6 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextLines.h"
+#include "support/CaseNames.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"CssNameCase", "RebeccaPurple", "#663399"},
         ConvertCase{"CssNameBlanks", "  navy ", "#000080"},
         ConvertCase{"Grey", "lightgrey", "#D3D3D3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST_F(CommandLineTest, ConvertPrintsAllFiveNotationsLabelled) {
     const Result r = Run({"--convert", "#FF8000"});
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"CssAbove255", "rgb(256, 0, 0)", NumberMessage},
                       RefusedCase{"CssAlpha", "rgba(0, 0, 0, 0.5)", NumberMessage},
                       RefusedCase{"HexFiveDigits", "#12345", NumberMessage}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST_F(CommandLineTest, ContrastPrintsRatioAndVerdicts) {
     Result r = Run({"--contrast", "#767676", "white"});

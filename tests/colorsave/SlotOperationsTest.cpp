@@ -4,6 +4,7 @@
 #include "colour/ColorNames.h"
 #include "colour/ColorValue.h"
 #include "settings/TextFile.h"
+#include "support/CaseNames.h"
 
 #include <functional>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"SixAscii", "#12345", false},
                       GateCase{"SevenAsciiNoColour", "abcdefg", true},
                       GateCase{"ThreeFullWidthOneAscii", Sjis("あいう") + "x", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
     settings[idx::SlotColor0 + 5] = "clRed";

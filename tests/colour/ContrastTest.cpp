@@ -1,5 +1,6 @@
 // The contrast ratio against the guidelines' own figures, its rounding and the verdicts.
 #include "colour/Contrast.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"Grey0A0A0AOnBlack", 0x0A0A0A, 0x000000, 1.061, "1.06", false, false},
         // #595959 on white: a common AAA example.
         RatioCase{"Grey595959OnWhite", 0x595959, 0xFFFFFF, 7.005, "7.00", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST(ContrastThresholds, LargeTextLevelsAreLower) {
     // #949494 on white is 3.03: AA for large text only.

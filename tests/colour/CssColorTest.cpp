@@ -1,5 +1,6 @@
 // CSS colour texts: the accepted forms, the refused ones, and the named colour table.
 #include "colour/CssColor.h"
+#include "support/CaseNames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         CssCase{"NameGreyAlias", "grey", Ok, 0x808080}, CssCase{"NameUnknown", "blurple", None, 0},
         CssCase{"DelphiName", "clRed", None, 0}, CssCase{"Transparent", "transparent", None, 0},
         CssCase{"OtherFunction", "lab(50 0 0)", None, 0}, CssCase{"Empty", "", None, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST(CssNamedColorsTable, SortedUniqueAndComplete) {
     // The look-up is a binary search: the table must stay in strict alphabetical order.

@@ -5,6 +5,7 @@
 #include "colour/ColorNames.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/SlotPalette.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"NoColours", "GIMP Palette\nName: Empty\nColumns: 4\n#\n", {}, "Empty"},
         GoodCase{"HeaderTrailingBlanks", "GIMP Palette  \nColumns: lots\n0 0 0\n", {C(0, 0, 0)}},
         GoodCase{"LeadingZerosAndPlus", "GIMP Palette\n000255 +0 -0 Z\n", {C(255, 0, 0, "Z")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST(GimpPalette, ThreeHundredColoursAllRead) {
     std::string bytes = "GIMP Palette\nName: Big\nColumns: 16\n#\n";
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The reported line counts CR LF, CR and LF alike.
         BadCase{"LineNumberAfterMixedBreaks", "GIMP Palette\r\n\r\r\n\n1 2\n",
                 BadColorLineMessage(5)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST(GimpPaletteFile, HugeFileRefusedWithoutReadingIt) {
     TempDir dir;

@@ -5,6 +5,7 @@
 
 #include "platform/HintTracker.h"
 #include "settings/SettingsEntries.h"
+#include "support/CaseNames.h"
 
 #include <QMouseEvent>
 
@@ -72,6 +73,10 @@ struct MainStyleCase {
     bool onTop;
 };
 
+void PrintTo(const MainStyleCase& c, std::ostream* os) {
+    *os << "main window style " << ::testing::PrintToString(std::string(c.entry));
+}
+
 class MainStyleAtSetUp : public SavedColoursLink,
                          public ::testing::WithParamInterface<MainStyleCase> {};
 
@@ -88,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, MainStyleAtSetUp,
                          ::testing::Values(MainStyleCase{"StayOnTop", "StayOnTop", true},
                                            MainStyleCase{"LowerCase", "stayontop", false},
                                            MainStyleCase{"Normal", "Normal", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 TEST_F(SavedColoursLink, MainWindowHintsReachTheStatusLine) {
     StartBoth();

@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "platform/Platform.h"
+#include "support/CaseNames.h"
 
 #include <filesystem>
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{10, "\x81\xFF"}},
                               51,
                               ErrorBoxText(EConvertError("\x81\xFF")).toStdString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 using SettingsBackupPlain = WindowFixture;
 

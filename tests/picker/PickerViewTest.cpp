@@ -3,6 +3,7 @@
 #include "support/PickerScript.h"
 
 #include "picker/ScreenPicker.h"
+#include "support/CaseNames.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {399, 299},
                 {{Qt::Key_Right, None}, {Qt::Key_Down, Shift}},
                 {799, 599}}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST_F(PickerViewTest, EscapeAndRightClickCancelWithoutAPick) {
     Show(1);

@@ -1,6 +1,7 @@
 // Code page 932 conversion at the screen boundary: round trips, unencodable characters,
 // byte lengths and cuts between characters.
 #include "platform/Cp932.h"
+#include "support/CaseNames.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"FullWidthSigns", "　？～＼", "\x81\x40\x81\x48\x81\x60\x81\x5f"},
                       // Bytes 0x5C and 0x7E stay backslash and tilde.
                       RoundTrip{"BackslashTilde", "\\~", "\\~"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 TEST(Cp932, UnencodableCharactersAreDroppedAndReported) {
     struct Case {

@@ -66,6 +66,13 @@ inline std::string CaseName(std::string_view text) {
     return name;
 }
 
+// The name generator of a case table with a `name` column: each case is named by its row.
+struct ByName {
+    template <typename Info> std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 // "0x009B684D": a colour value as the tables write it.
 inline std::string HexName(std::uint32_t value) {
     char digits[11];

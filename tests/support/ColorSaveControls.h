@@ -19,39 +19,37 @@ template <typename T> T* FindControl(const QObject& form, const char* name) {
     if (!found) throw std::logic_error(std::string("no control named ") + name);
     return found;
 }
-template <typename T> T* FindControl(const QObject& form, const char* stem, int number) {
-    return FindControl<T>(form, (stem + std::to_string(number)).c_str());
-}
+
+// The base of a window's control set: finds its controls by designed name, and control `number`
+// of a family by stem ("RB", 9 finds "RB9").
+class ControlFinder {
+protected:
+    explicit ControlFinder(const QObject& form) : form_(form) {}
+    template <typename T> T* Find(const char* name) const { return FindControl<T>(form_, name); }
+    template <typename T> T* Find(const char* stem, int number) const {
+        return Find<T>((stem + std::to_string(number)).c_str());
+    }
+
+private:
+    const QObject& form_;
+};
 } // namespace test
 
 // The saved colours window's controls under their member names; the slot families (slot n,
 // 1..12) and the group families (group g, 1..3) by number.
-struct ColorSaveControls {
-    explicit ColorSaveControls(const TColorSaveForm& form) : form_(form) {}
+struct ColorSaveControls : test::ControlFinder {
+    explicit ColorSaveControls(const TColorSaveForm& form) : ControlFinder(form) {}
 
-private:
-    const TColorSaveForm& form_;
-    template <typename T> T* Find(const char* name) const {
-        return test::FindControl<T>(form_, name);
-    }
-
-public:
-    ColorPanel* Swatch(int n) const { return test::FindControl<ColorPanel>(form_, "Panel", n); }
-    ColorPanel* ColorName(int n) const {
-        return test::FindControl<ColorPanel>(form_, "ColorName", n);
-    }
-    QRadioButton* RB(int n) const { return test::FindControl<QRadioButton>(form_, "RB", n); }
-    QPushButton* Def(int n) const { return test::FindControl<QPushButton>(form_, "Def", n); }
-    QWidget* GroupSheet(int g) const { return test::FindControl<QWidget>(form_, "GroupSheet", g); }
-    ByteLineEdit* NameEdit(int g) const {
-        return test::FindControl<ByteLineEdit>(form_, "NameEdit", g);
-    }
-    FlatButton* Save(int g) const { return test::FindControl<FlatButton>(form_, "Save", g); }
-    FlatButton* Set(int g) const { return test::FindControl<FlatButton>(form_, "Set", g); }
-    FlatButton* Copy(int g) const { return test::FindControl<FlatButton>(form_, "Copy", g); }
-    QPushButton* ButtonSetting(int g) const {
-        return test::FindControl<QPushButton>(form_, "ButtonSetting", g);
-    }
+    ColorPanel* Swatch(int n) const { return Find<ColorPanel>("Panel", n); }
+    ColorPanel* ColorName(int n) const { return Find<ColorPanel>("ColorName", n); }
+    QRadioButton* RB(int n) const { return Find<QRadioButton>("RB", n); }
+    QPushButton* Def(int n) const { return Find<QPushButton>("Def", n); }
+    QWidget* GroupSheet(int g) const { return Find<QWidget>("GroupSheet", g); }
+    ByteLineEdit* NameEdit(int g) const { return Find<ByteLineEdit>("NameEdit", g); }
+    FlatButton* Save(int g) const { return Find<FlatButton>("Save", g); }
+    FlatButton* Set(int g) const { return Find<FlatButton>("Set", g); }
+    FlatButton* Copy(int g) const { return Find<FlatButton>("Copy", g); }
+    QPushButton* ButtonSetting(int g) const { return Find<QPushButton>("ButtonSetting", g); }
 
     QTabWidget* PageControl1 = Find<QTabWidget>("PageControl1");
     QWidget* GroupSheet1 = Find<QWidget>("GroupSheet1");

@@ -13,16 +13,9 @@
 namespace tintor {
 
 // The main window's controls and menus, under their member names.
-struct MainControls {
-    explicit MainControls(const TMainForm& form) : form_(form) {}
+struct MainControls : test::ControlFinder {
+    explicit MainControls(const TMainForm& form) : ControlFinder(form) {}
 
-private:
-    const TMainForm& form_;
-    template <typename T> T* Find(const char* name) const {
-        return test::FindControl<T>(form_, name);
-    }
-
-public:
     QLabel* TitleLabel = Find<QLabel>("TitleLabel");
     QLabel* IconImg = Find<QLabel>("IconImg");
     ColorPanel* SystemPanel = Find<ColorPanel>("SystemPanel");
