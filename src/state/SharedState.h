@@ -30,7 +30,7 @@ public:
     SettingsArray Settings;
     // The models the windows show, each over its own settings entries.
     CurrentColorModel currentColor{Settings};
-    SlotsModel slots{Settings};
+    SlotsModel savedSlots{Settings};
     WindowDesignModel design{Settings};
     // The shared file dialogs offer the name last chosen in each.
     QString ODFileName;
