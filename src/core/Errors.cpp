@@ -14,6 +14,9 @@ EFOpenError::EFOpenError(const std::string& path) : Error("ファイル " + path
 EFCreateError::EFCreateError(const std::string& path)
     : Error("ファイル " + path + " を作成できません") {}
 
+ENotRegularFile::ENotRegularFile(const std::string& path)
+    : Error("ファイル " + path + " は通常のファイルではありません") {}
+
 EWriteError::EWriteError() : Error("ストリームへの書き込みエラー") {}
 
 EListError::EListError(long index)

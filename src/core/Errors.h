@@ -38,6 +38,13 @@ public:
     explicit EFCreateError(const std::string& path);
 };
 
+// A path that names something other than a regular file (a FIFO, a device, a socket, a link
+// that leads nowhere): it is neither read nor replaced. "ファイル %s は通常のファイルではありません".
+class ENotRegularFile : public Error {
+public:
+    explicit ENotRegularFile(const std::string& path);
+};
+
 // Fewer bytes written than the text holds: "ストリームへの書き込みエラー".
 class EWriteError : public Error {
 public:

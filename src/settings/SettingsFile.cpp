@@ -1,10 +1,13 @@
 // Reset values, the shipped first settings, and loading and saving the 51 entries.
 #include "settings/SettingsFile.h"
 
+#include "colour/ColorNames.h"
+#include "colour/IntegerText.h"
 #include "settings/SettingsEntries.h"
 #include "settings/TextFile.h"
 #include "settings/TextLines.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,7 +55,45 @@ void LoadSettingsFile(const std::string& path, SettingsArray& settings) {
 }
 
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings) {
-    SaveTextLines(path, std::vector<std::string>(settings.begin(), settings.end()));
+    SaveSettingsFile(path, settings, {});
+}
+
+bool EntryReadable(const SettingsArray& settings, int index) {
+    const std::string& entry = settings.at(static_cast<std::size_t>(index));
+    switch (index) {
+    case idx::Format:
+    case idx::Top:
+    case idx::Left:
+        return TryStrToInt(entry).has_value();
+    case idx::WindowColor:
+    case idx::TitleFontColor:
+    case idx::VersionFontColor:
+    case idx::EditFontColor:
+    case idx::EditColor:
+    case idx::BaseColor:
+    case idx::ShowFontColor:
+    case idx::CopyFontColor:
+    case idx::PasteFontColor:
+        return TryIdentTextToColor(entry).has_value();
+    default:
+        if (index > idx::SlotColor0 && index <= idx::SlotColor0 + SlotCount)
+            return TryIdentTextToColor(entry).has_value();
+        return true;
+    }
+}
+
+void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
+                      const SettingsRepair& repair) {
+    // Views of the entries: a huge entry is written from where it is held, never copied.
+    std::vector<std::string_view> lines(settings.begin(), settings.end());
+    if (repair.active) {
+        static const SettingsArray shipped = FirstSettings();
+        for (std::size_t k = 0; k < SettingsCount; ++k) {
+            const bool unread = k >= repair.firstUnread && settings[k].empty();
+            if (unread || !EntryReadable(settings, static_cast<int>(k))) lines[k] = shipped[k];
+        }
+    }
+    SaveTextLines(path, lines);
 }
 
 } // namespace tintor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace tintor {
@@ -55,5 +56,20 @@ void LoadSettingsFile(const std::string& path, SettingsArray& settings);
 
 // Writes all 51 entries (atomic replace, see TextFile.h).
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings);
+
+// After a start that could not load the file: entries from firstUnread on were never read, and
+// some of those read may not be readable by their users. Saving them as they are would fail the
+// next start again, so such entries are written with the value the program ships with instead
+// (an entry written since, and readable, is written as it is).
+struct SettingsRepair {
+    bool active = false;
+    std::size_t firstUnread = SettingsCount;
+};
+void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
+                      const SettingsRepair& repair);
+
+// Whether the start-up can read entry index: an integer text for the format and the position,
+// a colour identifier text for the design colours and the slot colours; any text elsewhere.
+bool EntryReadable(const SettingsArray& settings, int index);
 
 } // namespace tintor
