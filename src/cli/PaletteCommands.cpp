@@ -94,9 +94,16 @@ int ImportPaletteCommand(const QString& file) {
         // The same path and the same lock as the windows take.
         const std::string path = ResolveSettingsPath(ExeDir(), ConfigHome());
         SingleInstance instance(QString::fromStdString(path));
-        if (!instance.Acquire())
+        switch (instance.Acquire(false)) {
+        case SingleInstance::Outcome::Alone:
+            break;
+        case SingleInstance::Outcome::GaveWay:
+        case SingleInstance::Outcome::Unreachable:
             return Fail(ExitFailed, U("TINTOR の画面が開いているため取り込めません。"
                                       "TINTOR を終了してから実行して下さい"));
+        case SingleInstance::Outcome::NoPlace:
+            return Fail(ExitFailed, instance.Problem());
+        }
 
         SettingsArray settings = FirstSettings();
         std::error_code ec;

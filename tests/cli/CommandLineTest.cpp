@@ -357,7 +357,7 @@ TEST_F(CommandLineTest, ImportRefusesBadFilesAndARunningWindow) {
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     const std::string key = ResolveSettingsPath((dir / "bin").string() + "/", config.string());
     SingleInstance window(QString::fromStdString(key));
-    ASSERT_TRUE(window.Acquire());
+    ASSERT_EQ(window.Acquire(), SingleInstance::Outcome::Alone);
     const Result r = Run({"--import-palette", "good.gpl"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("TINTOR を終了してから"), std::string::npos) << r.err;
