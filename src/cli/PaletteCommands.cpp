@@ -18,7 +18,7 @@
 #include "settings/TextFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <cctype>
 #include <filesystem>
 #include <unistd.h>
 
@@ -34,10 +34,6 @@ QString MessageOf(const std::exception& error) {
 
 std::string ExeDir() {
     return (QCoreApplication::applicationDirPath() + "/").toStdString();
-}
-
-std::string LocalPath(const QString& file) {
-    return QFile::encodeName(file).toStdString();
 }
 
 // The settings the windows would start from, found as they find them but without creating
@@ -57,13 +53,19 @@ SettingsArray CurrentSettings() {
     return settings;
 }
 
-bool HasExtension(const QString& file, const char* extension) {
-    return file.endsWith(QString(".") + extension, Qt::CaseInsensitive);
+bool HasExtension(const std::string& file, const char* extension) {
+    const std::string suffix = std::string(".") + extension;
+    if (file.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(file[file.size() - suffix.size() + i])) !=
+            suffix[i])
+            return false;
+    return true;
 }
 
 } // namespace
 
-int ExportPaletteCommand(const QString& file) {
+int ExportPaletteCommand(const std::string& file) {
     const bool css = HasExtension(file, CssExtension);
     if (!css && !HasExtension(file, GimpPaletteExtension))
         return Fail(ExitBadInput, U("書き出すファイルの拡張子は .gpl か .css にして下さい"));
@@ -76,7 +78,7 @@ int ExportPaletteCommand(const QString& file) {
             colors.push_back(ToPaletteColor(color == 0x1FFFFFFF ? clWhite : color,
                                             FromCp932(SlotName(settings, n)).toStdString()));
         }
-        SaveFileBytes(LocalPath(file),
+        SaveFileBytes(file,
                       css ? WriteCssProperties(CssPropertyPrefix, colors)
                           : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors));
     } catch (const std::exception& error) {
@@ -85,10 +87,10 @@ int ExportPaletteCommand(const QString& file) {
     return ExitOk;
 }
 
-int ImportPaletteCommand(const QString& file) {
+int ImportPaletteCommand(const std::string& file) {
     try {
         // The whole palette is checked before anything else happens.
-        const Palette palette = LoadGimpPalette(LocalPath(file));
+        const Palette palette = LoadGimpPalette(file);
         if (palette.colors.empty()) return Fail(ExitFailed, U(EmptyPaletteMessage));
 
         // The same path and the same lock as the windows take.
