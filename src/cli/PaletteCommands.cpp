@@ -27,8 +27,14 @@ namespace tintor {
 namespace {
 namespace fs = std::filesystem;
 
-// Error messages carry file names as the file system gives them.
+// Error messages carry file names as the file system gives them; a text that is no colour is
+// decoded from code page 932 and quoted as far as the error keeps it, as the error box does.
 QString MessageOf(const std::exception& error) {
+    if (const auto* convert = dynamic_cast<const EConvertError*>(&error)) {
+        QString text = FromCp932(convert->Text());
+        if (convert->Truncated()) text += QString::fromUtf8(EConvertError::Ellipsis);
+        return QString::fromStdString(EConvertError::MessageFor(text.toUtf8().toStdString()));
+    }
     return QString::fromUtf8(error.what());
 }
 
