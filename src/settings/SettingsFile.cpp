@@ -44,14 +44,27 @@ SettingsArray FirstSettings() {
     return settings;
 }
 
-void LoadSettingsFile(const std::string& path, SettingsArray& settings) {
-    // Lines after the last entry are never used, so they are not read.
-    // Lines are moved into the entries, so a huge line is never held twice.
-    std::vector<std::string> lines = LoadTextLines(path, SettingsCount);
+namespace {
+// Lines are moved into the entries, so a huge line is never held twice.
+void FillSettings(std::vector<std::string>& lines, SettingsArray& settings) {
     for (std::size_t k = 0; k < SettingsCount; ++k) {
         LineAt(lines, k); // EListError(k) at the first missing line
         settings[k] = std::move(lines[k]);
     }
+}
+} // namespace
+
+void LoadSettingsFile(const std::string& path, SettingsArray& settings) {
+    // Lines after the last entry are never used, so they are not read.
+    std::vector<std::string> lines = LoadTextLines(path, SettingsCount);
+    FillSettings(lines, settings);
+}
+
+void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings) {
+    TextLineSplitter splitter(SettingsCount);
+    splitter.Feed(bytes);
+    std::vector<std::string> lines = splitter.Finish();
+    FillSettings(lines, settings);
 }
 
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings) {
@@ -82,8 +95,8 @@ bool EntryReadable(const SettingsArray& settings, int index) {
     }
 }
 
-void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
-                      const SettingsRepair& repair) {
+std::vector<std::string_view> SettingsLines(const SettingsArray& settings,
+                                            const SettingsRepair& repair) {
     // Views of the entries: a huge entry is written from where it is held, never copied.
     std::vector<std::string_view> lines(settings.begin(), settings.end());
     if (repair.active) {
@@ -93,7 +106,12 @@ void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
             if (unread || !EntryReadable(settings, static_cast<int>(k))) lines[k] = shipped[k];
         }
     }
-    SaveTextLines(path, lines);
+    return lines;
+}
+
+void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
+                      const SettingsRepair& repair) {
+    SaveTextLines(path, SettingsLines(settings, repair));
 }
 
 } // namespace tintor

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tintor {
 
@@ -54,6 +56,9 @@ SettingsArray FirstSettings();
 // read, EListError(k) at the first missing line k (entries before it stay filled).
 void LoadSettingsFile(const std::string& path, SettingsArray& settings);
 
+// The same from bytes already in memory, split as a file is.
+void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings);
+
 // Writes all 51 entries (atomic replace, see TextFile.h).
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings);
 
@@ -71,5 +76,9 @@ void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
 // Whether the start-up can read entry index: an integer text for the format and the position,
 // a colour identifier text for the design colours and the slot colours; any text elsewhere.
 bool EntryReadable(const SettingsArray& settings, int index);
+
+// The 51 lines a save writes (views of the entries or of the shipped values).
+std::vector<std::string_view> SettingsLines(const SettingsArray& settings,
+                                            const SettingsRepair& repair);
 
 } // namespace tintor
