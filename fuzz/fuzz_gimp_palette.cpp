@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Error&) {
         return 0;
     }
-    const auto entries = PaletteSlotEntries(palette, FormatHtml,
-                                            [](std::string_view s) { return std::string(s); });
+    const auto entries =
+        PaletteSlotEntries(palette, FormatHtml, [](std::string_view s) { return std::string(s); });
     FUZZ_CHECK(entries.size() <= static_cast<std::size_t>(SlotCount));
     for (const SlotEntry& entry : entries) {
         FUZZ_CHECK(TryIdentTextToColor(entry.colorText).has_value());

@@ -179,7 +179,6 @@ bool IsCommandLineCall(int argc, char** argv) {
     return false;
 }
 
-
 namespace {
 int RunCommand(int& argc, char** argv) {
     QStringList arguments;

@@ -2,8 +2,8 @@
 // show; the error box appends "." where the message needs it.
 #pragma once
 
-#include <stdexcept>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -50,7 +50,8 @@ public:
 };
 
 // A path that names something other than a regular file (a FIFO, a device, a socket, a link
-// that leads nowhere): it is neither read nor replaced. "ファイル %s は通常のファイルではありません".
+// that leads nowhere): it is neither read nor replaced. "ファイル %s
+// は通常のファイルではありません".
 class ENotRegularFile : public Error {
 public:
     explicit ENotRegularFile(const std::string& path);

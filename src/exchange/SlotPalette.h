@@ -25,8 +25,9 @@ struct SlotEntry {
 using NameEncoder = std::function<std::string(std::string_view utf8)>;
 
 // The first twelve colours of the palette as slot entries. A name is encoded, made a caption
-// that shows it (CaptionFor) and cut to SlotNameBytes between characters; a colour without a name gets the text Save would give it
-// in display format `format`. A palette of fewer colours gives fewer entries.
+// that shows it (CaptionFor) and cut to SlotNameBytes between characters; a colour without a name
+// gets the text Save would give it in display format `format`. A palette of fewer colours gives
+// fewer entries.
 std::vector<SlotEntry> PaletteSlotEntries(const Palette& palette, int format,
                                           const NameEncoder& encode);
 

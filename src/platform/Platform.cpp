@@ -4,7 +4,6 @@
 #include "core/Errors.h"
 #include "platform/Cp932.h"
 
-
 namespace tintor {
 
 QString ErrorBoxText(const std::exception& error) {

@@ -183,8 +183,8 @@ SingleInstance::Outcome SingleInstance::Acquire(bool answer) {
     // kernel's lock on it counts, never what it holds.
     const std::string lockName = name_ + ".lock";
     for (int attempt = 0; attempt < 2 && lockFd_ < 0; ++attempt) {
-        lockFd_ = ::openat(dirFd_, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                           0600);
+        lockFd_ =
+            ::openat(dirFd_, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         struct stat st {};
         if (lockFd_ >= 0 && (::fstat(lockFd_, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(lockFd_);
@@ -228,7 +228,8 @@ bool SingleInstance::Listen() {
     // Only the owner may connect, whatever the umask (the directory is closed to others too).
     ::fchmod(listenFd_, 0600);
     if (::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::fchmodat(dirFd_, (name_ + ".sock").c_str(), 0600, 0) != 0 || ::listen(listenFd_, 4) != 0) {
+        ::fchmodat(dirFd_, (name_ + ".sock").c_str(), 0600, 0) != 0 ||
+        ::listen(listenFd_, 4) != 0) {
         ::close(listenFd_);
         listenFd_ = -1;
         ::unlinkat(dirFd_, (name_ + ".sock").c_str(), 0);

@@ -44,7 +44,8 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
 
 // Whether two regular files hold the same bytes (read in pieces, never whole).
 bool SameBytes(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::stat(a.c_str(), &sa) != 0 || ::lstat(b.c_str(), &sb) != 0) return false;
     if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
     Fd fa(::open(a.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -56,7 +57,8 @@ bool SameBytes(const std::string& a, const std::string& b) {
         if (na < 0) return false;
         std::size_t got = 0;
         while (got < static_cast<std::size_t>(na)) {
-            const ssize_t nb = ReadSome(fb.Get(), bb.get() + got, static_cast<std::size_t>(na) - got);
+            const ssize_t nb =
+                ReadSome(fb.Get(), bb.get() + got, static_cast<std::size_t>(na) - got);
             if (nb <= 0) return false;
             got += static_cast<std::size_t>(nb);
         }

@@ -112,10 +112,9 @@ protected:
         const std::string errPath = (dir / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1,
-                                         stdoutTarget.empty() ? outPath.c_str()
-                                                              : stdoutTarget.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(
+            &actions, 1, stdoutTarget.empty() ? outPath.c_str() : stdoutTarget.c_str(),
+            O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         // Work in the test's directory, so relative file names land there.
@@ -407,7 +406,8 @@ TEST_F(CommandLineTest, OnlyRegularFilesAreReadOrReplaced) {
         const fs::file_status before = fs::symlink_status(dir / name);
         const Result r = Run({"--export-palette", name});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "tintor: ファイル " + std::string(name) + " は通常のファイルではありません\n");
+        EXPECT_EQ(r.err,
+                  "tintor: ファイル " + std::string(name) + " は通常のファイルではありません\n");
         EXPECT_EQ(fs::symlink_status(dir / name).type(), before.type());
     }
     EXPECT_FALSE(fs::exists(dir / "nowhere.gpl"));
@@ -421,7 +421,8 @@ TEST_F(CommandLineTest, OnlyRegularFilesAreReadOrReplaced) {
     ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0600), 0);
     const Result r = Run({"--export-palette", "out.gpl"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tintor: ファイル " + SettingsFile().string() + " は通常のファイルではありません\n");
+    EXPECT_EQ(r.err,
+              "tintor: ファイル " + SettingsFile().string() + " は通常のファイルではありません\n");
 }
 
 TEST_F(CommandLineTest, PickWithoutADisplaySaysSoInOneLine) {

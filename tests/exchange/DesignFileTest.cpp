@@ -76,13 +76,13 @@ std::vector<std::string> WithBadLine(std::size_t index) {
     return lines;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignImportStop,
-    testing::Values(
-        StopCase{"FourLines", {"1", "2", "3", "4"}}, StopCase{"Empty", {}},
-        StopCase{"SixLines", {"1", "2", "3", "4", "5", "6"}},
-        StopCase{"BadFirstLine", WithBadLine(0)}, StopCase{"BadLineSeven", WithBadLine(6)}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, DesignImportStop,
+                         testing::Values(StopCase{"FourLines", {"1", "2", "3", "4"}},
+                                         StopCase{"Empty", {}},
+                                         StopCase{"SixLines", {"1", "2", "3", "4", "5", "6"}},
+                                         StopCase{"BadFirstLine", WithBadLine(0)},
+                                         StopCase{"BadLineSeven", WithBadLine(6)}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DesignImport, ErrorsCarryIndexAndText) {
     RecordingSink sink;

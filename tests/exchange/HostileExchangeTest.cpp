@@ -86,8 +86,7 @@ const FileKind DesignKind{"tdd", DesignLines,
 // Whether message is the conversion message for text (followed by "…" when the error keeps only
 // the text's start), compared in place.
 bool IsConvertMessage(std::string_view message, std::string_view text, bool truncated) {
-    const std::string empty =
-        EConvertError::MessageFor(truncated ? EConvertError::Ellipsis : "");
+    const std::string empty = EConvertError::MessageFor(truncated ? EConvertError::Ellipsis : "");
     const std::string_view open = std::string_view(empty).substr(0, 1);
     const std::string_view close = std::string_view(empty).substr(1);
     if (text.size() > EConvertError::QuotedBytes) return false;
@@ -182,7 +181,9 @@ const HostileCase HostileCases[] = {
      EndlessLineGrowth},
     {"BinaryLines",
      [](const std::string& p) { test::WriteRepeated(p, Binary() + "\r\n", 1 << 20); }, "convert", 0,
-     [](const std::string& text) { return !text.empty() && Binary().substr(0, text.size()) == text; },
+     [](const std::string& text) {
+         return !text.empty() && Binary().substr(0, text.size()) == text;
+     },
      Small},
     // A NUL ends the text before its first line break.
     {"NulInFirstLine",
