@@ -253,7 +253,8 @@ TEST(SlotEntries, NamesTravelAsTheCaptionShowsThemAndComeBackExact) {
         {"&Mnemonic", "Mnemonic", "Mnemonic"}, // a lone "&" marks, it is not shown
         {"end&", "end", "end"},
         // Doubling would pass the slot's 14 bytes: the cut never splits a doubled "&".
-        {"abcdefghijkl&&", "abcdefghijkl&", "abcdefghijkl"},
+        {"abcdefghijkl&&", "abcdefghijkl&", "abcdefghijkl&&"},
+        {"abcdefghijklm&&", "abcdefghijklm&", "abcdefghijklm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
