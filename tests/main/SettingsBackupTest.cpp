@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "platform/Platform.h"
+#include "settings/SettingsEntries.h"
 #include "support/CaseNames.h"
 
 #include <filesystem>
