@@ -35,6 +35,8 @@ summary=()
 for t in "${targets[@]}"; do
     max_len=8192
     [ "$t" = fuzz_show_text ] && max_len=14
+    # System.tri is 51 short lines; longer texts only repeat what the reader already does.
+    [ "$t" = fuzz_settings_read ] && max_len=1024
     mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
     log="$out/logs/$t.log"
     echo "fuzz: $t for ${seconds}s"

@@ -3,6 +3,7 @@
 
 #include "colour/ColorNames.h"
 #include "colour/IntegerText.h"
+#include "core/Errors.h"
 #include "settings/SettingsEntries.h"
 #include "settings/TextFile.h"
 #include "settings/TextLines.h"
@@ -60,11 +61,18 @@ void LoadSettingsFile(const std::string& path, SettingsArray& settings) {
     FillSettings(lines, settings);
 }
 
-void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings) {
+std::size_t FillSettingsFromBytes(std::string_view bytes, SettingsArray& settings) {
     TextLineSplitter splitter(SettingsCount);
     splitter.Feed(bytes);
     std::vector<std::string> lines = splitter.Finish();
-    FillSettings(lines, settings);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        settings[k] = std::move(lines[k]);
+    return lines.size();
+}
+
+void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings) {
+    const std::size_t filled = FillSettingsFromBytes(bytes, settings);
+    if (filled < SettingsCount) throw EListError(static_cast<long>(filled));
 }
 
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings) {

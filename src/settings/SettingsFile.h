@@ -58,6 +58,9 @@ void LoadSettingsFile(const std::string& path, SettingsArray& settings);
 
 // The same from bytes already in memory, split as a file is.
 void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings);
+// Without an error: fills the entries the bytes have lines for and returns how many (51 when
+// the text loads).
+std::size_t FillSettingsFromBytes(std::string_view bytes, SettingsArray& settings);
 
 // Writes all 51 entries (atomic replace, see TextFile.h).
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings);
