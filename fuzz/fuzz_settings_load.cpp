@@ -1,6 +1,6 @@
 // Fuzz target: System.tri loading from a real file descriptor. The bytes are written to an
 // in-memory file, read back by LoadTextLines and LoadSettingsFile, and compared with the lines
-// SplitTextLines gives for the same bytes.
+// SplitTextLines gives for the same bytes; and the save after a failed start loads again.
 #include "FuzzCheck.h"
 
 #include "core/Errors.h"
@@ -62,5 +62,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was loaded is written back as the same entries.
     const std::vector<std::string> entries(settings.begin(), settings.end());
     FUZZ_CHECK(SplitTextLines(JoinTextLines(entries)) == entries);
+
+    // A save after a failed start writes 51 lines that load, each entry readable; entries that
+    // were read and readable are written as they were.
+    SettingsArray read;
+    SettingsRepair repair;
+    repair.active = true;
+    repair.firstUnread = FillSettingsFromBytes(text, read);
+    std::string saved;
+    for (std::string_view line : SettingsLines(read, repair)) {
+        saved.append(line);
+        saved.append("\r\n");
+    }
+    SettingsArray again;
+    FUZZ_CHECK(FillSettingsFromBytes(saved, again) == SettingsCount);
+    for (int k = 0; k < SettingsCount; ++k) {
+        FUZZ_CHECK(EntryReadable(again, k));
+        const auto index = static_cast<std::size_t>(k);
+        if (index < repair.firstUnread && EntryReadable(read, k))
+            FUZZ_CHECK(again[index] == read[index]);
+    }
     return 0;
 }

@@ -14,8 +14,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(fuzz_integer_text fuzz_show_text fuzz_text_lines fuzz_settings_load
-             fuzz_user_color_file fuzz_design_file)
+    targets=(fuzz_integer_text fuzz_show_text fuzz_text_lines fuzz_settings_read
+             fuzz_settings_load fuzz_user_color_file fuzz_design_file fuzz_gimp_palette)
 fi
 
 for t in "${targets[@]}"; do
@@ -35,6 +35,8 @@ summary=()
 for t in "${targets[@]}"; do
     max_len=8192
     [ "$t" = fuzz_show_text ] && max_len=14
+    # System.tri is 51 short lines; longer texts only repeat what the reader already does.
+    [ "$t" = fuzz_settings_read ] && max_len=1024
     mkdir -p "$out/corpus/$t" "$out/artifacts/$t"
     log="$out/logs/$t.log"
     echo "fuzz: $t for ${seconds}s"

@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace tintor {
@@ -138,6 +140,32 @@ int Contrast(const QString& foreground, const QString& background) {
     return ExitOk;
 }
 
+// The bytes given to a long option that takes a value ("--name VALUE" or "--name=VALUE", the
+// last one counts as for the parser): file names go to the file system exactly as typed, even
+// when they are not valid text in the locale's encoding.
+std::string RawOptionValue(int argc, char** argv, std::string_view name) {
+    std::string value;
+    const std::string option = "--" + std::string(name);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == option && i + 1 < argc) {
+            value = argv[++i];
+        } else if (arg.size() > option.size() && arg.substr(0, option.size()) == option &&
+                   arg[option.size()] == '=') {
+            value = std::string(arg.substr(option.size() + 1));
+        }
+    }
+    return value;
+}
+
+// Every result must reach its reader: output that could not be written fails the command.
+int OutputChecked(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return Fail(ExitFailed, U("標準出力への書き込みエラー"));
+    return status;
+}
+
 } // namespace
 
 bool IsCommandLineCall(int argc, char** argv) {
@@ -151,7 +179,8 @@ bool IsCommandLineCall(int argc, char** argv) {
     return false;
 }
 
-int RunCommandLine(int& argc, char** argv) {
+namespace {
+int RunCommand(int& argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -209,8 +238,14 @@ int RunCommandLine(int& argc, char** argv) {
     if (parser.isSet(convert))
         return Convert(parser.value(convert), parser.value(to), parser.isSet(to));
     if (parser.isSet(contrast)) return Contrast(parser.value(contrast), rest.constFirst());
-    if (parser.isSet(exportPalette)) return ExportPaletteCommand(parser.value(exportPalette));
-    return ImportPaletteCommand(parser.value(importPalette));
+    if (parser.isSet(exportPalette))
+        return ExportPaletteCommand(RawOptionValue(argc, argv, "export-palette"));
+    return ImportPaletteCommand(RawOptionValue(argc, argv, "import-palette"));
+}
+} // namespace
+
+int RunCommandLine(int& argc, char** argv) {
+    return OutputChecked(RunCommand(argc, argv));
 }
 
 } // namespace tintor

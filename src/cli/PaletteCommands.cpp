@@ -18,7 +18,7 @@
 #include "settings/TextFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <cctype>
 #include <filesystem>
 #include <unistd.h>
 
@@ -27,17 +27,19 @@ namespace tintor {
 namespace {
 namespace fs = std::filesystem;
 
-// Error messages carry file names as the file system gives them.
+// Error messages carry file names as the file system gives them; a text that is no colour is
+// decoded from code page 932 and quoted as far as the error keeps it, as the error box does.
 QString MessageOf(const std::exception& error) {
+    if (const auto* convert = dynamic_cast<const EConvertError*>(&error)) {
+        QString text = FromCp932(convert->Text());
+        if (convert->Truncated()) text += QString::fromUtf8(EConvertError::Ellipsis);
+        return QString::fromStdString(EConvertError::MessageFor(text.toUtf8().toStdString()));
+    }
     return QString::fromUtf8(error.what());
 }
 
 std::string ExeDir() {
     return (QCoreApplication::applicationDirPath() + "/").toStdString();
-}
-
-std::string LocalPath(const QString& file) {
-    return QFile::encodeName(file).toStdString();
 }
 
 // The settings the windows would start from, found as they find them but without creating
@@ -57,13 +59,19 @@ SettingsArray CurrentSettings() {
     return settings;
 }
 
-bool HasExtension(const QString& file, const char* extension) {
-    return file.endsWith(QString(".") + extension, Qt::CaseInsensitive);
+bool HasExtension(const std::string& file, const char* extension) {
+    const std::string suffix = std::string(".") + extension;
+    if (file.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(file[file.size() - suffix.size() + i])) !=
+            suffix[i])
+            return false;
+    return true;
 }
 
 } // namespace
 
-int ExportPaletteCommand(const QString& file) {
+int ExportPaletteCommand(const std::string& file) {
     const bool css = HasExtension(file, CssExtension);
     if (!css && !HasExtension(file, GimpPaletteExtension))
         return Fail(ExitBadInput, U("書き出すファイルの拡張子は .gpl か .css にして下さい"));
@@ -76,7 +84,7 @@ int ExportPaletteCommand(const QString& file) {
             colors.push_back(ToPaletteColor(color == 0x1FFFFFFF ? clWhite : color,
                                             FromCp932(SlotName(settings, n)).toStdString()));
         }
-        SaveFileBytes(LocalPath(file),
+        SaveFileBytes(file,
                       css ? WriteCssProperties(CssPropertyPrefix, colors)
                           : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors));
     } catch (const std::exception& error) {
@@ -85,18 +93,25 @@ int ExportPaletteCommand(const QString& file) {
     return ExitOk;
 }
 
-int ImportPaletteCommand(const QString& file) {
+int ImportPaletteCommand(const std::string& file) {
     try {
         // The whole palette is checked before anything else happens.
-        const Palette palette = LoadGimpPalette(LocalPath(file));
+        const Palette palette = LoadGimpPalette(file);
         if (palette.colors.empty()) return Fail(ExitFailed, U(EmptyPaletteMessage));
 
         // The same path and the same lock as the windows take.
         const std::string path = ResolveSettingsPath(ExeDir(), ConfigHome());
         SingleInstance instance(QString::fromStdString(path));
-        if (!instance.Acquire())
+        switch (instance.Acquire(false)) {
+        case SingleInstance::Outcome::Alone:
+            break;
+        case SingleInstance::Outcome::GaveWay:
+        case SingleInstance::Outcome::Unreachable:
             return Fail(ExitFailed, U("TINTOR の画面が開いているため取り込めません。"
                                       "TINTOR を終了してから実行して下さい"));
+        case SingleInstance::Outcome::NoPlace:
+            return Fail(ExitFailed, instance.Problem());
+        }
 
         SettingsArray settings = FirstSettings();
         std::error_code ec;

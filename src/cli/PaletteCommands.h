@@ -2,11 +2,12 @@
 // palette file, and a GIMP palette stored into them as the menu import stores it.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace tintor {
 
-int ExportPaletteCommand(const QString& file);
-int ImportPaletteCommand(const QString& file);
+// file: the name's bytes as given on the command line.
+int ExportPaletteCommand(const std::string& file);
+int ImportPaletteCommand(const std::string& file);
 
 } // namespace tintor

@@ -115,7 +115,7 @@ TColor IdentTextToColor(std::string_view text) {
     if (const auto value = TryIdentTextToColor(text)) {
         return *value;
     }
-    throw EConvertError(std::string(text));
+    throw EConvertError(text);
 }
 
 } // namespace tintor

@@ -99,7 +99,7 @@ std::int32_t StrToInt(std::string_view text) {
     if (const auto value = TryStrToInt(text)) {
         return *value;
     }
-    throw EConvertError(std::string(text));
+    throw EConvertError(text);
 }
 
 } // namespace tintor

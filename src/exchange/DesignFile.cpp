@@ -4,6 +4,7 @@
 #include "colour/ColorNames.h"
 #include "settings/TextLines.h"
 
+#include <iterator>
 #include <utility>
 
 namespace tintor {
@@ -23,9 +24,14 @@ constexpr std::pair<std::size_t, DesignElement> ImportSteps[] = {
 } // namespace
 
 void ImportDesign(const std::vector<std::string>& lines, DesignSink& sink) {
-    for (const auto& [line, element] : ImportSteps) {
-        sink.ApplyDesignColor(element, IdentTextToColor(LineAt(lines, line)));
-    }
+    // Every line is read before the first colour is shown: a failing file changes nothing.
+    TColor colors[std::size(ImportSteps)];
+    std::size_t step = 0;
+    for (const auto& [line, element] : ImportSteps)
+        colors[step++] = IdentTextToColor(LineAt(lines, line));
+    step = 0;
+    for (const auto& [line, element] : ImportSteps)
+        sink.ApplyDesignColor(element, colors[step++]);
 }
 
 std::vector<std::string> ExportDesign(const WindowDesign& design) {

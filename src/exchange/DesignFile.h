@@ -14,8 +14,9 @@ public:
     virtual void ApplyDesignColor(DesignElement element, TColor color) = 0;
 };
 
-// Applies lines 1, 2, 3, 4, 5, 6, then 5 again to the button strip, then 7, 8, 9, each read with
-// IdentTextToColor as it is applied. Throws EListError (0-based index) or EConvertError.
+// Reads lines 1, 2, 3, 4, 5, 6, then 5 again for the button strip, then 7, 8, 9 with
+// IdentTextToColor, and only when all of them are colours applies them in that order. Throws
+// EListError (0-based index) or EConvertError for the first that fails; nothing is applied then.
 void ImportDesign(const std::vector<std::string>& lines, DesignSink& sink);
 
 // The nine lines of an export, each ColorToIdentText.

@@ -14,7 +14,38 @@ namespace {
 bool IsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
+// Cuts a caption to a slot name's bytes without splitting a doubled "&".
+std::string CutCaption(const std::string& caption) {
+    std::string cut = CutCp932(caption, SlotNameBytes);
+    std::size_t ampersands = 0;
+    while (ampersands < cut.size() && cut[cut.size() - 1 - ampersands] == '&')
+        ++ampersands;
+    if (ampersands % 2 != 0) cut.pop_back();
+    return cut;
+}
 } // namespace
+
+std::string CaptionShownText(std::string_view caption) {
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (++i == caption.size()) break;
+        }
+        shown.push_back(caption[i]);
+    }
+    return shown;
+}
+
+std::string CaptionFor(std::string_view text) {
+    std::string caption;
+    caption.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') caption.push_back('&');
+        caption.push_back(c);
+    }
+    return caption;
+}
 
 std::string CutCp932(std::string_view bytes, std::size_t maxBytes) {
     std::size_t end = 0;
@@ -42,7 +73,7 @@ std::vector<SlotEntry> PaletteSlotEntries(const Palette& palette, int format,
     for (const PaletteColor& c : palette.colors) {
         if (entries.size() == static_cast<std::size_t>(SlotCount)) break;
         const TColor color = static_cast<TColor>(c.red | (c.green << 8) | (c.blue << 16));
-        std::string name = c.name.empty() ? std::string() : CutCp932(encode(c.name), SlotNameBytes);
+        std::string name = c.name.empty() ? std::string() : CutCaption(CaptionFor(encode(c.name)));
         if (name.empty()) name = SaveNameText(format, color);
         entries.push_back({ColorToIdentText(color), std::move(name)});
     }
@@ -58,10 +89,10 @@ void StoreSlotEntries(const std::vector<SlotEntry>& entries, SettingsArray& sett
     }
 }
 
-PaletteColor ToPaletteColor(TColor color, std::string utf8Name) {
+PaletteColor ToPaletteColor(TColor color, std::string utf8Caption) {
     const auto bits = static_cast<std::uint32_t>(color);
     return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>((bits >> 8) & 0xFF),
-            static_cast<std::uint8_t>((bits >> 16) & 0xFF), std::move(utf8Name)};
+            static_cast<std::uint8_t>((bits >> 16) & 0xFF), CaptionShownText(utf8Caption)};
 }
 
 } // namespace tintor

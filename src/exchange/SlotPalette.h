@@ -24,9 +24,10 @@ struct SlotEntry {
 // Turns a UTF-8 name into code page 932 bytes (characters it cannot hold are replaced).
 using NameEncoder = std::function<std::string(std::string_view utf8)>;
 
-// The first twelve colours of the palette as slot entries. A name is encoded and cut to
-// SlotNameBytes between characters; a colour without a name gets the text Save would give it
-// in display format `format`. A palette of fewer colours gives fewer entries.
+// The first twelve colours of the palette as slot entries. A name is encoded, made a caption
+// that shows it (CaptionFor) and cut to SlotNameBytes between characters; a colour without a name
+// gets the text Save would give it in display format `format`. A palette of fewer colours gives
+// fewer entries.
 std::vector<SlotEntry> PaletteSlotEntries(const Palette& palette, int format,
                                           const NameEncoder& encode);
 
@@ -40,8 +41,15 @@ std::string SaveNameText(int format, TColor color);
 // double-byte character.
 std::string CutCp932(std::string_view bytes, std::size_t maxBytes);
 
-// A palette colour from the low three bytes of a colour value.
-PaletteColor ToPaletteColor(TColor color, std::string utf8Name);
+// A palette colour from the low three bytes of a colour value and a slot's caption (UTF-8). The
+// name is the caption as the user sees it (CaptionShownText).
+PaletteColor ToPaletteColor(TColor color, std::string utf8Caption);
+
+// What a caption shows: "&&" is one "&", a lone "&" only marks the next character (and one at
+// the end shows nothing). Works on UTF-8 and on code page 932 bytes alike.
+std::string CaptionShownText(std::string_view caption);
+// The caption that shows text: every "&" doubled.
+std::string CaptionFor(std::string_view text);
 
 inline constexpr const char* ExportPaletteName = "TINTOR";
 inline constexpr int ExportPaletteColumns = 4;

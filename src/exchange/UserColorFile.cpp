@@ -7,16 +7,23 @@
 namespace tintor {
 
 void ImportUserColors(const std::vector<std::string>& lines, UserColorSink& sink) {
+    // The whole file is checked first, in the order the steps read it, so the first fault gives
+    // the same message as before; then all of it is applied, or nothing.
+    std::array<TColor, SlotCount> colors{};
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        // Each line is read at the step that uses it, so a short file stops exactly at the first
-        // missing line with the effects before it already applied.
         const std::size_t colorLine = static_cast<std::size_t>(slot - 1);
         const std::size_t nameLine = static_cast<std::size_t>(SlotCount + slot - 1);
-        sink.SetSwatchColor(slot, IdentTextToColor(LineAt(lines, colorLine)));
-        sink.SetSlotName(slot, LineAt(lines, nameLine));
+        colors[colorLine] = IdentTextToColor(LineAt(lines, colorLine));
+        LineAt(lines, nameLine);
+    }
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const std::size_t colorLine = static_cast<std::size_t>(slot - 1);
+        const std::size_t nameLine = static_cast<std::size_t>(SlotCount + slot - 1);
+        sink.SetSwatchColor(slot, colors[colorLine]);
+        sink.SetSlotName(slot, lines[nameLine]);
         // The colour text is stored as the file wrote it, not normalised.
-        sink.SetSetting(SlotColorIndex(slot), LineAt(lines, colorLine));
-        sink.SetSetting(SlotNameIndex(slot), LineAt(lines, nameLine));
+        sink.SetSetting(SlotColorIndex(slot), lines[colorLine]);
+        sink.SetSetting(SlotNameIndex(slot), lines[nameLine]);
     }
 }
 

@@ -19,9 +19,10 @@ public:
     virtual void SetSetting(int index, const std::string& value) = 0;
 };
 
-// Applies the lines slot by slot: swatch colour (IdentTextToColor of line N), name (line 12+N),
-// settings 19+N := line N as read, settings 31+N := line 12+N. Throws EListError with the
-// missing line's 0-based index or EConvertError; what was applied before stays applied.
+// Checks every line first, then applies them slot by slot: swatch colour (IdentTextToColor of
+// line N), name (line 12+N), settings 19+N := line N as read, settings 31+N := line 12+N.
+// Throws EListError with the first missing line's 0-based index or EConvertError, as the steps
+// would meet them; a file that fails applies nothing.
 void ImportUserColors(const std::vector<std::string>& lines, UserColorSink& sink);
 
 // The 24 lines of an export: ColorToIdentText of each swatch, then each name as it is.

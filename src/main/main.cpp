@@ -42,7 +42,16 @@ int main(int argc, char** argv) {
 
     // One copy per settings file: a second start brings the first to the front and ends.
     tintor::SingleInstance instance(QString::fromStdString(platform.SettingsPath()));
-    if (!instance.Acquire()) return 0;
+    switch (instance.Acquire()) {
+    case tintor::SingleInstance::Outcome::Alone:
+        break;
+    case tintor::SingleInstance::Outcome::GaveWay:
+        return 0;
+    case tintor::SingleInstance::Outcome::Unreachable:
+    case tintor::SingleInstance::Outcome::NoPlace:
+        std::fprintf(stderr, "tintor: %s\n", instance.Problem().toUtf8().constData());
+        return 1;
+    }
 
     tintor::SharedState state(platform);
     tintor::TMainForm mainForm(state);

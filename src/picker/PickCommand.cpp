@@ -2,6 +2,7 @@
 #include "picker/PickCommand.h"
 
 #include "picker/ScreenPicker.h"
+#include "platform/DisplayCheck.h"
 #include "platform/InstallPaths.h"
 #include "platform/QtPlatform.h"
 #include "settings/SettingsEntries.h"
@@ -32,6 +33,12 @@ int RunPickCommand(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // Without a display Qt would abort with its own dump: say in one line what is missing.
+    if (const std::string missing = MissingDisplayMessage(argc, argv); !missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 2;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tintor"));

@@ -6,9 +6,12 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QObject>
@@ -27,14 +30,18 @@ constexpr const char* PortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* ScreenshotInterface = "org.freedesktop.portal.Screenshot";
 constexpr const char* RequestInterface = "org.freedesktop.portal.Request";
 
-// Receives the Response signal of one request.
-class ResponseReceiver : public QObject {
+// Receives the Response signal of one request, from the portal's own connection only: anyone
+// on the bus who learns the request's path could send a signal of that name.
+class ResponseReceiver : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
     std::function<void(uint, const QVariantMap&)> onResponse;
+    QString portalOwner; // the unique name that owns the portal's well-known name
 
 public slots:
     void Response(uint response, const QVariantMap& results) {
+        if (calledFromDBus() && (portalOwner.isEmpty() || message().service() != portalOwner))
+            return;
         if (onResponse) onResponse(response, results);
     }
 };
@@ -83,6 +90,11 @@ PortalAnswer Ask(QDBusConnection bus, const PortalOptions& options) {
     };
 
     ResponseReceiver receiver;
+    // Signals are accepted from the connection that owns the portal's name when we ask.
+    if (bus.interface()) {
+        const QDBusReply<QString> owner = bus.interface()->serviceOwner(options.service);
+        if (owner.isValid()) receiver.portalOwner = owner.value();
+    }
     receiver.onResponse = [&](uint response, const QVariantMap& results) {
         if (response == 1) return finish({PortalAnswer::Cancelled, 0, {}});
         if (response != 0) return finish(Failure("デスクトップポータルが色の取得を拒否しました"));
@@ -93,7 +105,7 @@ PortalAnswer Ask(QDBusConnection bus, const PortalOptions& options) {
     };
     // Listen before asking, so an answer that comes at once is not missed.
     auto listen = [&](const QString& path) {
-        return bus.connect(QString(), path, QLatin1String(RequestInterface),
+        return bus.connect(options.service, path, QLatin1String(RequestInterface),
                            QStringLiteral("Response"), &receiver,
                            SLOT(Response(uint, QVariantMap)));
     };
@@ -113,7 +125,7 @@ PortalAnswer Ask(QDBusConnection bus, const PortalOptions& options) {
         // Older portals name the request object themselves.
         const QString path = reply.value().path();
         if (path != requestPath) {
-            bus.disconnect(QString(), requestPath, QLatin1String(RequestInterface),
+            bus.disconnect(options.service, requestPath, QLatin1String(RequestInterface),
                            QStringLiteral("Response"), &receiver,
                            SLOT(Response(uint, QVariantMap)));
             requestPath = path;
@@ -128,7 +140,7 @@ PortalAnswer Ask(QDBusConnection bus, const PortalOptions& options) {
     timeout.start(options.timeoutMs);
 
     if (!done) loop.exec();
-    bus.disconnect(QString(), requestPath, QLatin1String(RequestInterface),
+    bus.disconnect(options.service, requestPath, QLatin1String(RequestInterface),
                    QStringLiteral("Response"), &receiver, SLOT(Response(uint, QVariantMap)));
     return answer;
 }

@@ -4,24 +4,16 @@
 #include "core/Errors.h"
 #include "platform/Cp932.h"
 
-#include <string_view>
-
 namespace tintor {
 
 QString ErrorBoxText(const std::exception& error) {
     QString message;
     QByteArray raw;
     if (const auto* convert = dynamic_cast<const EConvertError*>(&error)) {
-        // The offending text is code page 932 bytes: decode it for the message. A text from a
-        // file may be any length; the box shows its start, and only that much is decoded. A
-        // character takes at most two bytes, so one more than the shown characters' bytes tells
-        // whether the text goes on.
-        constexpr qsizetype ShownLength = 200;
-        const std::string_view bytes = convert->Text();
-        const std::string_view shown = bytes.substr(0, 2 * ShownLength + 2);
-        QString text = FromCp932(shown);
-        if (text.size() > ShownLength || shown.size() < bytes.size())
-            text = text.left(ShownLength) + QStringLiteral("…");
+        // The offending text is code page 932 bytes: decode it for the message. The error keeps
+        // only the start of a long text, and the box quotes the same start.
+        QString text = FromCp932(convert->Text());
+        if (convert->Truncated()) text += QString::fromUtf8(EConvertError::Ellipsis);
         message = QString::fromStdString(EConvertError::MessageFor(text.toUtf8().toStdString()));
         // The sort test looks at the message's own last byte, which never depends on the text.
         raw = QByteArray::fromStdString(EConvertError::MessageFor(std::string()));

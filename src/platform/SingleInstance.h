@@ -6,9 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
+#include <string>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace tintor {
@@ -16,21 +15,46 @@ namespace tintor {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // key: the settings file's path; copies using other settings files stay independent.
+    // key: the settings file's path. The lock belongs to the file itself, however the path is
+    // spelled (links, "..", another mount of the same directory); copies using other settings
+    // files stay independent.
     explicit SingleInstance(const QString& key);
     ~SingleInstance() override;
 
-    // True when this is the only copy; otherwise the running copy has been asked to come to
-    // the front and this one should end.
-    bool Acquire();
+    enum class Outcome {
+        Alone,       // this copy holds the lock
+        GaveWay,     // a running copy holds it and has been asked to come to the front
+        Unreachable, // a running copy holds it but does not answer; Problem() says so
+        NoPlace,     // no private directory for the lock; Problem() says why
+    };
+    // answer: listen for later starts (a window does; a command that only holds the lock for a
+    // moment does not, so a start meanwhile hears that the file is in use).
+    Outcome Acquire(bool answer = true);
+    // One line for the user after Unreachable or NoPlace.
+    QString Problem() const { return problem_; }
+
     // Called in the running copy when another start asks for it.
     void OnActivationRequest(std::function<void()> handler) { activate_ = std::move(handler); }
 
+    // The private directory and the names in it, for tests.
+    const std::string& Directory() const { return dir_; }
+    std::string LockPath() const { return dir_ + "/" + name_ + ".lock"; }
+
+    // Test hook: replaces accept4 for the listening socket; nullptr restores it.
+    using AcceptFunction = int (*)(int fd);
+    static void SetAcceptForTesting(AcceptFunction function);
+
 private:
     void Accept();
+    bool Listen();
 
-    QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    std::string key_;
+    std::string dir_;
+    std::string name_;
+    std::string socketPath_;
+    QString problem_;
+    int dirFd_ = -1;
+    int lockFd_ = -1;
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::function<void()> activate_;

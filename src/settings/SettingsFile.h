@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tintor {
 
@@ -53,7 +56,32 @@ SettingsArray FirstSettings();
 // read, EListError(k) at the first missing line k (entries before it stay filled).
 void LoadSettingsFile(const std::string& path, SettingsArray& settings);
 
+// The same from bytes already in memory, split as a file is.
+void ReadSettingsBytes(std::string_view bytes, SettingsArray& settings);
+// Without an error: fills the entries the bytes have lines for and returns how many (51 when
+// the text loads).
+std::size_t FillSettingsFromBytes(std::string_view bytes, SettingsArray& settings);
+
 // Writes all 51 entries (atomic replace, see TextFile.h).
 void SaveSettingsFile(const std::string& path, const SettingsArray& settings);
+
+// After a start that could not load the file: entries from firstUnread on were never read, and
+// some of those read may not be readable by their users. Saving them as they are would fail the
+// next start again, so such entries are written with the value the program ships with instead
+// (an entry written since, and readable, is written as it is).
+struct SettingsRepair {
+    bool active = false;
+    std::size_t firstUnread = SettingsCount;
+};
+void SaveSettingsFile(const std::string& path, const SettingsArray& settings,
+                      const SettingsRepair& repair);
+
+// Whether the start-up can read entry index: an integer text for the format and the position,
+// a colour identifier text for the design colours and the slot colours; any text elsewhere.
+bool EntryReadable(const SettingsArray& settings, int index);
+
+// The 51 lines a save writes (views of the entries or of the shipped values).
+std::vector<std::string_view> SettingsLines(const SettingsArray& settings,
+                                            const SettingsRepair& repair);
 
 } // namespace tintor

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
 
@@ -88,29 +89,68 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// Writes the path's own target when path is a symbolic link, so the link stays a link.
+// The file a write replaces: the path's own target when path is a symbolic link, so the link
+// stays a link. A link that leads nowhere, or to something other than a regular file, is not
+// written through.
 std::string ResolvedTarget(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? std::string(real.get()) : path;
+    if (!real) {
+        if (errno == ENOENT) throw ENotRegularFile(path);
+        return path;
+    }
+    return std::string(real.get());
 }
 
-void WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        std::size_t count = text.size() - written;
+// Writes the pieces one after another, as few system calls as the kernel allows.
+void WriteAll(int fd, const std::vector<std::string_view>& pieces) {
+    std::size_t index = 0;  // first piece not fully written
+    std::size_t offset = 0; // bytes of it already written
+    while (index < pieces.size()) {
+        iovec vectors[64];
+        int count = 0;
+        std::size_t bytes = 0;
+        for (std::size_t i = index; i < pieces.size() && count < 64; ++i) {
+            const std::string_view piece = i == index ? pieces[i].substr(offset) : pieces[i];
+            if (piece.empty()) continue;
+            vectors[count++] = {const_cast<char*>(piece.data()), piece.size()};
+            bytes += piece.size();
+        }
+        if (count == 0) break;
         if (const WriteLimiter& limiter = Limiter()) {
-            count = std::min(count, limiter(count));
-            if (count == 0) {
+            std::size_t allowed = std::min(bytes, limiter(bytes));
+            if (allowed == 0) {
                 errno = ENOSPC;
                 throw EWriteError();
             }
+            int kept = 0;
+            for (; kept < count && allowed > 0; ++kept) {
+                vectors[kept].iov_len = std::min(vectors[kept].iov_len, allowed);
+                allowed -= vectors[kept].iov_len;
+            }
+            count = kept;
         }
-        const ssize_t result = ::write(fd, text.data() + written, count);
+        const ssize_t result = ::writev(fd, vectors, count);
         if (result < 0 && errno == EINTR) continue;
         if (result <= 0) throw EWriteError();
-        written += static_cast<std::size_t>(result);
+        // Step past what was written.
+        auto written = static_cast<std::size_t>(result);
+        while (written > 0 && index < pieces.size()) {
+            const std::size_t left = pieces[index].size() - offset;
+            if (written >= left) {
+                written -= left;
+                ++index;
+                offset = 0;
+            } else {
+                offset += written;
+                written = 0;
+            }
+        }
+        while (index < pieces.size() && pieces[index].size() == offset) {
+            ++index;
+            offset = 0;
+        }
     }
 }
 
@@ -119,6 +159,7 @@ void WriteAll(int fd, const std::string& text) {
 Descriptor OpenForReading(const std::string& path, struct stat& st) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) throw EFOpenError(path);
+    if (!S_ISREG(st.st_mode)) throw ENotRegularFile(path);
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
     return fd;
@@ -171,11 +212,31 @@ std::optional<std::string> LoadFileBytes(const std::string& path, std::size_t ma
     return bytes;
 }
 
+namespace {
+void ReplaceFile(const std::string& path, const std::vector<std::string_view>& pieces);
+} // namespace
+
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    SaveFileBytes(path, JoinTextLines(lines));
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    SaveTextLines(path, views);
+}
+
+void SaveTextLines(const std::string& path, const std::vector<std::string_view>& lines) {
+    std::vector<std::string_view> pieces;
+    pieces.reserve(2 * lines.size());
+    for (std::string_view line : lines) {
+        pieces.push_back(line);
+        pieces.emplace_back("\r\n", 2);
+    }
+    ReplaceFile(path, pieces);
 }
 
 void SaveFileBytes(const std::string& path, const std::string& text) {
+    ReplaceFile(path, {text});
+}
+
+namespace {
+void ReplaceFile(const std::string& path, const std::vector<std::string_view>& pieces) {
     const std::string target = ResolvedTarget(path);
     const std::size_t slash = target.rfind('/');
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -184,6 +245,7 @@ void SaveFileBytes(const std::string& path, const std::string& text) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) throw EFCreateError(path);
+    if (exists && !S_ISREG(old.st_mode)) throw ENotRegularFile(path);
     // A file the user may not write (a read-only file) is not replaced behind its back.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS))
@@ -214,7 +276,7 @@ void SaveFileBytes(const std::string& path, const std::string& text) {
         ::fchmod(temp.fd.Get(), old.st_mode & 07777);
     }
 
-    WriteAll(temp.fd.Get(), text);
+    WriteAll(temp.fd.Get(), pieces);
     int synced;
     do {
         // The data must be on disk before the rename, so a crash leaves the old or the new file.
@@ -233,6 +295,7 @@ void SaveFileBytes(const std::string& path, const std::string& text) {
     // The directory is not flushed: after a power loss the rename may be undone, which leaves
     // the old complete file, and a save happens after every change anyway.
 }
+} // namespace
 
 void SetWriteLimiterForTesting(WriteLimiter limiter) {
     Limiter() = std::move(limiter);

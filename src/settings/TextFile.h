@@ -7,9 +7,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tintor {
+
+// Only regular files are read and replaced (a symbolic link to one is followed, and a write
+// goes through it to the file it names); anything else gives ENotRegularFile(path) and is left
+// as it is.
 
 // Reads the whole file and splits it into lines; EFOpenError(path) when it cannot be read.
 std::vector<std::string> LoadTextLines(const std::string& path);
@@ -25,6 +30,8 @@ std::optional<std::string> LoadFileBytes(const std::string& path, std::size_t ma
 // Writes the lines (each followed by CR LF) to path, creating or replacing it.
 // EFCreateError(path) when the file cannot be created, EWriteError when the write falls short.
 void SaveTextLines(const std::string& path, const std::vector<std::string>& lines);
+// The same for lines held elsewhere; nothing is copied to join them.
+void SaveTextLines(const std::string& path, const std::vector<std::string_view>& lines);
 // The same for bytes written exactly as given.
 void SaveFileBytes(const std::string& path, const std::string& bytes);
 

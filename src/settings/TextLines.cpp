@@ -3,10 +3,23 @@
 
 #include "core/Errors.h"
 
+#include <array>
+
 namespace tintor {
 
 namespace {
-constexpr std::string_view LineBreakOrNul("\r\n\0", 3);
+// CR, LF and NUL end a line; one table look-up per byte finds them.
+constexpr auto BreakTable = [] {
+    std::array<bool, 256> table{};
+    table['\r'] = table['\n'] = table['\0'] = true;
+    return table;
+}();
+
+std::size_t FindBreak(std::string_view text, std::size_t pos) {
+    for (; pos < text.size(); ++pos)
+        if (BreakTable[static_cast<unsigned char>(text[pos])]) return pos;
+    return std::string_view::npos;
+}
 } // namespace
 
 bool TextLineSplitter::Feed(std::string_view piece) {
@@ -17,7 +30,7 @@ bool TextLineSplitter::Feed(std::string_view piece) {
         if (piece.front() == '\n') pos = 1;
     }
     while (pos < piece.size()) {
-        const std::size_t stop = piece.find_first_of(LineBreakOrNul, pos);
+        const std::size_t stop = FindBreak(piece, pos);
         const std::string_view text = piece.substr(pos, stop - pos);
         if (stop == std::string_view::npos) {
             // The line goes on in the next piece.

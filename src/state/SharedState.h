@@ -47,8 +47,9 @@ public:
     void Guard(const std::function<void()>& handler) { Guarded(platform_, handler); }
 
     // Shows the error that ended a window's creation steps. When System.tri was there, it is
-    // kept as System.tri.bak before the next save replaces it, and the box says so; once a
-    // run, so a later failure never replaces the kept file with one already saved over.
+    // kept as System.tri.bak (or the next free numbered name) before the next save replaces
+    // it, and the box says so; once a run. From then on each save writes the entries that could
+    // not be read with the values the program ships with.
     void StartupFailed(const std::exception& error);
 
 private:
@@ -56,6 +57,8 @@ private:
     bool settingsFileMissing_ = false;
     bool settingsKept_ = false;
     SettingsBackup settingsBackup_;
+    // After a failed start, what is saved is repaired so that the next start loads.
+    SettingsRepair repair_;
 };
 
 } // namespace tintor

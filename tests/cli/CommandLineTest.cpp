@@ -53,6 +53,8 @@ protected:
     fs::path program;
     fs::path config;
     fs::path runtime;
+    // Where the program's standard output goes; empty: a file read back into Result::out.
+    std::string stdoutTarget;
 
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "tintor-cli-XXXXXX").string();
@@ -110,8 +112,9 @@ protected:
         const std::string errPath = (dir / "stderr").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_addopen(
+            &actions, 1, stdoutTarget.empty() ? outPath.c_str() : stdoutTarget.c_str(),
+            O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         // Work in the test's directory, so relative file names land there.
@@ -306,7 +309,8 @@ TEST_F(CommandLineTest, ExportWritesTheSavedColoursOfTheUsersSettings) {
     ASSERT_EQ(palette.colors.size(), 12u);
     EXPECT_EQ(palette.name, "TINTOR");
     EXPECT_EQ(palette.colors[0], (PaletteColor{255, 0, 0, "#FF0000"}));
-    EXPECT_EQ(palette.colors[1], (PaletteColor{0x12, 0x34, 0x56, "&&H563412&&"}));
+    // The name as the slot shows it, without the caption's doubled "&".
+    EXPECT_EQ(palette.colors[1], (PaletteColor{0x12, 0x34, 0x56, "&H563412&"}));
     EXPECT_EQ(palette.colors[2], (PaletteColor{255, 255, 255, "none"}));
     EXPECT_EQ(palette.colors[11], (PaletteColor{0x33, 0x22, 0x11, "桜色"}));
 
@@ -357,11 +361,87 @@ TEST_F(CommandLineTest, ImportRefusesBadFilesAndARunningWindow) {
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     const std::string key = ResolveSettingsPath((dir / "bin").string() + "/", config.string());
     SingleInstance window(QString::fromStdString(key));
-    ASSERT_TRUE(window.Acquire());
+    ASSERT_EQ(window.Acquire(), SingleInstance::Outcome::Alone);
     const Result r = Run({"--import-palette", "good.gpl"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("TINTOR を終了してから"), std::string::npos) << r.err;
     EXPECT_EQ(Read(SettingsFile()), before);
+}
+
+// --- Output, file names and files that are not plain files ---
+
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    stdoutTarget = "/dev/full";
+    const std::vector<std::string> calls[] = {
+        {"--convert", "red"}, {"--contrast", "black", "white"}, {"--help"}, {"--version"}};
+    for (const auto& args : calls) {
+        SCOPED_TRACE(args[0]);
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "tintor: 標準出力への書き込みエラー\n");
+    }
+}
+
+TEST_F(CommandLineTest, FileNamesAreTheBytesGivenNotText) {
+    WriteSettings(SampleSettings());
+    const std::string name = "caf\xE9-\xFF.gpl"; // Latin-1 bytes: not UTF-8
+    Result r = Run({"--export-palette", name});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / name));
+    for (const auto& entry : fs::directory_iterator(dir)) // no name with U+FFFD in it
+        EXPECT_EQ(entry.path().filename().string().find("\xEF\xBF\xBD"), std::string::npos);
+    r = Run({"--import-palette=" + name});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(CommandLineTest, OnlyRegularFilesAreReadOrReplaced) {
+    WriteSettings(SampleSettings());
+    ASSERT_EQ(::mkfifo((dir / "fifo.gpl").c_str(), 0600), 0);
+    fs::create_symlink(dir / "nowhere.gpl", dir / "dangling.gpl");
+    fs::create_symlink("/dev/null", dir / "device.gpl");
+    fs::create_symlink(dir / "target.gpl", dir / "link.gpl");
+    Write(dir / "target.gpl", "old");
+    for (const char* name : {"fifo.gpl", "dangling.gpl", "device.gpl"}) {
+        SCOPED_TRACE(name);
+        const fs::file_status before = fs::symlink_status(dir / name);
+        const Result r = Run({"--export-palette", name});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err,
+                  "tintor: ファイル " + std::string(name) + " は通常のファイルではありません\n");
+        EXPECT_EQ(fs::symlink_status(dir / name).type(), before.type());
+    }
+    EXPECT_FALSE(fs::exists(dir / "nowhere.gpl"));
+    // A link to a regular file is written through, and stays a link.
+    EXPECT_EQ(Run({"--export-palette", "link.gpl"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.gpl"));
+    EXPECT_EQ(Read(dir / "target.gpl").substr(0, 12), "GIMP Palette");
+
+    // A System.tri that is a FIFO is not waited on.
+    fs::remove(SettingsFile());
+    ASSERT_EQ(::mkfifo(SettingsFile().c_str(), 0600), 0);
+    const Result r = Run({"--export-palette", "out.gpl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "tintor: ファイル " + SettingsFile().string() + " は通常のファイルではありません\n");
+}
+
+TEST_F(CommandLineTest, PickWithoutADisplaySaysSoInOneLine) {
+    const Result r = Run({"--pick"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err.rfind("tintor: ", 0), 0u) << r.err;
+}
+
+// A colour line of a System.tri far longer than any colour: standard error quotes its start.
+TEST_F(CommandLineTest, AHugeBadEntryIsQuotedByItsStartOnly) {
+    SettingsArray settings = SampleSettings();
+    settings[20] = std::string(1 << 20, '7');
+    WriteSettings(settings);
+    const Result r = Run({"--export-palette", "out.gpl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tintor: '" + std::string(100, '7') + "…' は整数ではありません\n");
 }
 
 // --- The colour argument itself ---

@@ -55,7 +55,6 @@ TEST(DesignImport, LastLineWithoutLineBreakIsRead) {
 struct StopCase {
     const char* label;
     std::vector<std::string> lines;
-    std::size_t appliedBeforeStop;
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) {
@@ -64,12 +63,11 @@ void PrintTo(const StopCase& c, std::ostream* os) {
 
 class DesignImportStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(DesignImportStop, KeepsWhatWasAppliedBefore) {
+TEST_P(DesignImportStop, AppliesNothing) {
     const StopCase& c = GetParam();
     RecordingSink sink;
     EXPECT_THROW(ImportDesign(c.lines, sink), Error);
-    EXPECT_EQ(sink.log,
-              std::vector<Applied>(SampleLog.begin(), SampleLog.begin() + c.appliedBeforeStop));
+    EXPECT_TRUE(sink.log.empty());
 }
 
 std::vector<std::string> WithBadLine(std::size_t index) {
@@ -78,15 +76,13 @@ std::vector<std::string> WithBadLine(std::size_t index) {
     return lines;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignImportStop,
-    testing::Values(
-        // Version label, title label and both colours of the text box, then line 5 is missing.
-        StopCase{"FourLines", {"1", "2", "3", "4"}, 4}, StopCase{"Empty", {}, 0},
-        // The window takes line 5, the panel line 6, then line 5 is read again for the strip.
-        StopCase{"SixLines", {"1", "2", "3", "4", "5", "6"}, 7},
-        StopCase{"BadFirstLine", WithBadLine(0), 0}, StopCase{"BadLineSeven", WithBadLine(6), 7}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, DesignImportStop,
+                         testing::Values(StopCase{"FourLines", {"1", "2", "3", "4"}},
+                                         StopCase{"Empty", {}},
+                                         StopCase{"SixLines", {"1", "2", "3", "4", "5", "6"}},
+                                         StopCase{"BadFirstLine", WithBadLine(0)},
+                                         StopCase{"BadLineSeven", WithBadLine(6)}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DesignImport, ErrorsCarryIndexAndText) {
     RecordingSink sink;

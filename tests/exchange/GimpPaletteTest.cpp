@@ -239,5 +239,34 @@ TEST(SlotEntries, TwelveAtMostAndFewerLeaveTheRestAlone) {
     }
 }
 
+TEST(SlotEntries, NamesTravelAsTheCaptionShowsThemAndComeBackExact) {
+    const NameEncoder identity = [](std::string_view s) { return std::string(s); };
+    // caption as stored -> name in the palette (as shown) -> caption after the import
+    const struct {
+        const char* caption;
+        const char* shown;
+        const char* back;
+    } cases[] = {
+        {"&&H201810&&", "&H201810&", "&&H201810&&"}, // Save's Visual Basic name
+        {"Navy && Ink", "Navy & Ink", "Navy && Ink"},
+        {"plain", "plain", "plain"},
+        {"&Mnemonic", "Mnemonic", "Mnemonic"}, // a lone "&" marks, it is not shown
+        {"end&", "end", "end"},
+        // Doubling would pass the slot's 14 bytes: the cut never splits a doubled "&".
+        {"abcdefghijkl&&", "abcdefghijkl&", "abcdefghijkl&&"},
+        {"abcdefghijklm&&", "abcdefghijklm&", "abcdefghijklm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const PaletteColor color = ToPaletteColor(0x00102030, c.caption);
+        EXPECT_EQ(color.name, c.shown);
+        // Through the palette's own text, as the export writes and the import reads it.
+        const Palette palette = ParseGimpPalette(WriteGimpPalette("T", 4, {color}));
+        ASSERT_EQ(palette.colors.size(), 1u);
+        EXPECT_EQ(palette.colors[0].name, c.shown);
+        EXPECT_EQ(PaletteSlotEntries(palette, FormatHtml, identity)[0].name, c.back);
+    }
+}
+
 } // namespace
 } // namespace tintor

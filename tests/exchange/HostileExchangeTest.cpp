@@ -83,11 +83,13 @@ const FileKind DesignKind{"tdd", DesignLines,
                               ImportDesign(lines, sink);
                           }};
 
-// Whether message is the conversion message for text, compared in place.
-bool IsConvertMessage(std::string_view message, std::string_view text) {
-    const std::string empty = EConvertError::MessageFor("");
+// Whether message is the conversion message for text (followed by "…" when the error keeps only
+// the text's start), compared in place.
+bool IsConvertMessage(std::string_view message, std::string_view text, bool truncated) {
+    const std::string empty = EConvertError::MessageFor(truncated ? EConvertError::Ellipsis : "");
     const std::string_view open = std::string_view(empty).substr(0, 1);
     const std::string_view close = std::string_view(empty).substr(1);
+    if (text.size() > EConvertError::QuotedBytes) return false;
     return message.size() == open.size() + text.size() + close.size() &&
            message.substr(0, open.size()) == open &&
            message.substr(open.size(), text.size()) == text &&
@@ -111,7 +113,7 @@ Outcome LoadAndImport(const FileKind& kind, const std::string& path,
         outcome.growth = test::PeakResidentBytes() - before;
         outcome.error = "convert";
         outcome.textMatches = textIs && textIs(e.Text());
-        outcome.messageMatches = IsConvertMessage(e.what(), e.Text());
+        outcome.messageMatches = IsConvertMessage(e.what(), e.Text(), e.Truncated());
     }
     return outcome;
 }
@@ -128,10 +130,9 @@ struct HostileCase {
 // Reading stops at the first NUL or after the lines the import uses, so most hostile files
 // cost next to nothing whatever their size.
 constexpr std::size_t Small = std::size_t{16} << 20;
-// An endless first line is held once as a line, then the conversion error keeps it as its text
-// and again inside its message (built through a temporary that is copied). The bound is what
-// that needs, with AddressSanitizer's shadow memory, and far below one allocation per line.
-constexpr std::size_t EndlessLineGrowth = 6 * HugeFileBytes;
+// An endless first line is held once as a line; the conversion error quotes only its start.
+// Any file stays within twice its size.
+constexpr std::size_t EndlessLineGrowth = 2 * HugeFileBytes;
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
     *os << c.label;
@@ -175,12 +176,15 @@ const HostileCase HostileCases[] = {
     {"EndlessLine", [](const std::string& p) { test::WriteRepeated(p, Binary(), HugeFileBytes); },
      "convert", 0,
      [](const std::string& text) {
-         return text.size() == HugeFileBytes && test::IsRepeated(text, Binary());
+         return !text.empty() && Binary().substr(0, text.size()) == text;
      },
      EndlessLineGrowth},
     {"BinaryLines",
      [](const std::string& p) { test::WriteRepeated(p, Binary() + "\r\n", 1 << 20); }, "convert", 0,
-     [](const std::string& text) { return text == Binary(); }, Small},
+     [](const std::string& text) {
+         return !text.empty() && Binary().substr(0, text.size()) == text;
+     },
+     Small},
     // A NUL ends the text before its first line break.
     {"NulInFirstLine",
      [](const std::string& p) {

@@ -106,7 +106,6 @@ struct ShortFileCase {
     const char* label;
     std::size_t lineCount;
     long missingIndex;
-    std::size_t effectsBeforeStop;
 };
 
 void PrintTo(const ShortFileCase& c, std::ostream* os) {
@@ -115,7 +114,7 @@ void PrintTo(const ShortFileCase& c, std::ostream* os) {
 
 class UserColorShortFile : public testing::TestWithParam<ShortFileCase> {};
 
-TEST_P(UserColorShortFile, StopsAtFirstMissingLine) {
+TEST_P(UserColorShortFile, NamesTheFirstMissingLineAndAppliesNothing) {
     const ShortFileCase& c = GetParam();
     std::vector<std::string> lines = SampleLines();
     lines.resize(c.lineCount);
@@ -128,20 +127,18 @@ TEST_P(UserColorShortFile, StopsAtFirstMissingLine) {
         EXPECT_EQ(std::string(e.what()), "リストのインデックスが範囲を超えています (" +
                                              std::to_string(c.missingIndex) + ")");
     }
-    const std::vector<std::string> full = SampleLog();
-    EXPECT_EQ(sink.log, std::vector<std::string>(full.begin(), full.begin() + c.effectsBeforeStop));
+    EXPECT_TRUE(sink.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserColorShortFile,
     testing::Values(
-        // Twelve colours but no names: only slot 1's swatch changes.
-        ShortFileCase{"ColoursOnly", 12, 12, 1}, ShortFileCase{"Empty", 0, 0, 0},
-        // 23 lines: slots 1 to 11 complete, slot 12's swatch set, its name missing.
-        ShortFileCase{"LastNameMissing", 23, 23, 45}),
+        // Twelve colours but no names: slot 1's name line is the first the steps miss.
+        ShortFileCase{"ColoursOnly", 12, 12}, ShortFileCase{"Empty", 0, 0},
+        ShortFileCase{"LastNameMissing", 23, 23}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(UserColorImport, BadColourStopsAfterEarlierSlots) {
+TEST(UserColorImport, BadColourInSlotThreeAppliesNoSlot) {
     std::vector<std::string> lines = SampleLines();
     lines[2] = "clNoSuchColour";
     RecordingSink sink;
@@ -152,8 +149,7 @@ TEST(UserColorImport, BadColourStopsAfterEarlierSlots) {
         EXPECT_EQ(e.Text(), "clNoSuchColour");
         EXPECT_EQ(std::string(e.what()), "'clNoSuchColour' は整数ではありません");
     }
-    const std::vector<std::string> full = SampleLog();
-    EXPECT_EQ(sink.log, std::vector<std::string>(full.begin(), full.begin() + 8));
+    EXPECT_TRUE(sink.log.empty());
 }
 
 TEST(UserColorExport, ResetSlotsGiveWhiteAndNone) {

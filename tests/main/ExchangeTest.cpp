@@ -143,7 +143,7 @@ TEST_F(ExchangeTest, UserColourImportSetsSlotsAndSettingsThenSaves) {
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
 }
 
-TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
+TEST_F(ExchangeTest, ImportFailuresApplyNothing) {
     std::vector<std::string> twelve;
     for (int n = 1; n <= 12; ++n)
         twelve.push_back("clAqua");
@@ -182,20 +182,8 @@ TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
         EXPECT_EQ(state->Settings, settings);
         EXPECT_EQ(FileBytes(), writtenBytes);
     }
-    // What was applied before the failing line stays applied; nothing else changed.
-    std::vector<TColor> swatches = {0x00FFFF00, 0x00FFFFFF, 0x00FFFFFF,
-                                    0x00123456, 0x00FFFFFF, 0x00FFFFFF,
-                                    0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
-                                    0x00FFFFFF, 0x00FFFFFF, static_cast<TColor>(0x80000005)};
-    EXPECT_EQ(Swatches(), swatches);
-    EXPECT_EQ(Ui(*saveForm).ColorName(1)->Caption(), "#FF0000");
-    EXPECT_EQ(FontColorOf(Ui(*main).VersionInfoLabel), 0x000000FF); // line 1 of both design files
-    EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x0000FF00);
-    EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00FF0000);
-    EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x0000FFFF);
-    EXPECT_EQ(main->WindowColor(), 0x00800000);
-    EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00ABCDEF);
-    EXPECT_NE(Snapshot(), before);
+    // A file that fails applies nothing: the window shows what it showed before.
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {

@@ -65,7 +65,7 @@ TEST_F(PaletteMenuTest, ExportsWriteTheTwelveSlotsAsShown) {
     EXPECT_EQ(platform.calls, std::vector<std::string>{"SaveFileDialog" + GplDialog});
     std::string gpl = "GIMP Palette\nName: TINTOR\nColumns: 4\n#\n"
                       "255 0 0\t#FF0000\n255 255 255\tnone\n255 255 255\tnone\n"
-                      "86 52 18\t&&H123456&&\n";
+                      "86 52 18\t&H123456&\n"; // as the slot shows it
     for (int n = 5; n <= 11; ++n)
         gpl += "255 255 255\tnone\n";
     gpl += "255 255 255\t窓色\n";
@@ -78,7 +78,7 @@ TEST_F(PaletteMenuTest, ExportsWriteTheTwelveSlotsAsShown) {
     const std::string css = ReadFileBytes(Path("sheet.css"));
     EXPECT_EQ(css.substr(0, 29), "@charset \"UTF-8\";\n:root {\n  -");
     EXPECT_NE(css.find("  --tintor-1: #FF0000; /* #FF0000 */\n"), std::string::npos);
-    EXPECT_NE(css.find("  --tintor-4: #563412; /* &&H123456&& */\n"), std::string::npos);
+    EXPECT_NE(css.find("  --tintor-4: #563412; /* &H123456& */\n"), std::string::npos);
     EXPECT_NE(css.find("  --tintor-12: #FFFFFF; /* 窓色 */\n}\n"), std::string::npos);
     EXPECT_EQ(FileBytes(), writtenBytes); // exports save nothing
 }

@@ -87,7 +87,7 @@ TEST_F(PickCommandTest, PrintsThePickInTheStoredFormatEvenWhileAWindowedCopyRuns
 
     // A windowed copy on the same System.tri holds the single-copy lock.
     SingleInstance running(dir.filePath(QStringLiteral("System.tri")));
-    ASSERT_TRUE(running.Acquire());
+    ASSERT_EQ(running.Acquire(), SingleInstance::Outcome::Alone);
 
     const PickRun run = Pick(bus.address);
     EXPECT_EQ(run.status, 0) << run.err.constData();

@@ -27,6 +27,8 @@ TEST(DesktopPortalTest, AnswersOfThePortalBecomePickCancelOrAClearFailure) {
         {"pick", StandInPortal::Pick, PortalAnswer::Picked, 0x00996633, ""},
         {"old portal's own request path", StandInPortal::OwnPath, PortalAnswer::Picked, 0x00996633,
          ""},
+        // A forged answer from another connection is ignored; the portal's own one counts.
+        {"forged answer first", StandInPortal::Forged, PortalAnswer::Picked, 0x00996633, ""},
         {"user cancels", StandInPortal::Cancel, PortalAnswer::Cancelled, 0, ""},
         {"refused", StandInPortal::Refuse, PortalAnswer::Failed, 0,
          "デスクトップポータルが色の取得を拒否しました"},

@@ -57,14 +57,14 @@ TEST(ErrorBoxText, ConversionErrorShowsTheDecodedText) {
         {"\x82\xa0", "'あ' は整数ではありません."},
         {"x", "'x' は整数ではありません."},
         {"", "'' は整数ではありません."},
-        {std::string(200, '7'), "'" + std::string(200, '7') + "' は整数ではありません."},
-        // A huge line from a hand-made file shows its start only.
-        {std::string(5000, '7'), "'" + std::string(200, '7') + "…' は整数ではありません."},
-        // Double-byte characters around the cut: 200 fit whole, the 201st is cut off.
-        {Repeat("\x8a\xbf", 200), "'" + Repeat("漢", 200) + "' は整数ではありません."},
-        {Repeat("\x8a\xbf", 201), "'" + Repeat("漢", 200) + "…' は整数ではありません."},
-        {Repeat("\x8a\xbf", 3000), "'" + Repeat("漢", 200) + "…' は整数ではありません."},
-        {"a" + Repeat("\x8a\xbf", 200), "'a" + Repeat("漢", 199) + "…' は整数ではありません."},
+        {std::string(100, '7'), "'" + std::string(100, '7') + "' は整数ではありません."},
+        // A huge line from a hand-made file shows its first 100 bytes only, as standard error does.
+        {std::string(5000, '7'), "'" + std::string(100, '7') + "…' は整数ではありません."},
+        // Double-byte characters around the cut: 50 fit whole, the 51st is cut off.
+        {Repeat("\x8a\xbf", 50), "'" + Repeat("漢", 50) + "' は整数ではありません."},
+        {Repeat("\x8a\xbf", 51), "'" + Repeat("漢", 50) + "…' は整数ではありません."},
+        {Repeat("\x8a\xbf", 3000), "'" + Repeat("漢", 50) + "…' は整数ではありません."},
+        {"a" + Repeat("\x8a\xbf", 50), "'a" + Repeat("漢", 49) + "…' は整数ではありません."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

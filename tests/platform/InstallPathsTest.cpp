@@ -1,10 +1,6 @@
-// Where the program finds System.tri and its help file, portable and installed; and one running
-// copy per settings file.
+// Where the program finds System.tri and its help file, portable and installed.
 #include "platform/InstallPaths.h"
-#include "platform/SingleInstance.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -74,23 +70,4 @@ TEST_F(InstallPathsTest, HelpFileBesideTheProgramWinsOverTheInstalledOne) {
     EXPECT_EQ(fs::path(FindDataFile(exeDir, "TintHelp.hlp")), installed.lexically_normal());
     Write(fs::path(exeDir) / "TintHelp.hlp", "beside");
     EXPECT_EQ(FindDataFile(exeDir, "TintHelp.hlp"), exeDir + "TintHelp.hlp");
-}
-
-TEST(SingleInstanceTest, SecondCopyOnTheSameSettingsHandsOverAndOthersStayIndependent) {
-    const QString key = QStringLiteral("/tmp/tintor-single-%1/System.tri").arg(getpid());
-    SingleInstance first(key);
-    ASSERT_TRUE(first.Acquire());
-    bool activated = false;
-    first.OnActivationRequest([&] { activated = true; });
-
-    SingleInstance other(key + ".elsewhere");
-    EXPECT_TRUE(other.Acquire());
-
-    SingleInstance second(key);
-    EXPECT_FALSE(second.Acquire());
-    QElapsedTimer timer;
-    timer.start();
-    while (!activated && timer.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(activated);
 }

@@ -119,6 +119,39 @@ TEST_F(SettingsFileTest, MissingFileFailsAndLeavesEntriesAlone) {
     EXPECT_EQ(loaded, Numbered());
 }
 
+// After a failed start the save writes entries that load: lines never read and entries their
+// users cannot read get the shipped values; everything else, and every save of a file that
+// loaded, is written as it is.
+TEST(SettingsRepairTest, UnreadAndUnreadableEntriesAreSavedAsShipped) {
+    const SettingsArray shipped = FirstSettings();
+    SettingsArray settings;
+    settings[0] = "x";         // format: no integer
+    settings[1] = "Nor";       // a switch: any text is read
+    settings[2] = "$00FFFFFF"; // a colour that reads
+    settings[3] = "";          // an empty colour was read but cannot be used
+    settings[4] = "-50";       // position: an integer
+    settings[7] = "";          // the caption may be empty
+    settings[20] = "zz";       // slot 1 colour
+    settings[32] = "my name";  // slot 1 name, kept
+    settings[40] = "written";  // unread line, but written since: kept
+    SettingsRepair repair;
+    repair.firstUnread = 33;
+    const std::vector<std::string_view> asIs = SettingsLines(settings, repair);
+    for (std::size_t k = 0; k < SettingsCount; ++k)
+        EXPECT_EQ(asIs[k], settings[k]) << k;
+
+    repair.active = true;
+    const std::vector<std::string_view> lines = SettingsLines(settings, repair);
+    const struct {
+        std::size_t index;
+        std::string expected;
+    } cases[] = {{0, shipped[0]},   {1, "Nor"},      {2, "$00FFFFFF"},  {3, shipped[3]},
+                 {4, "-50"},        {7, ""},         {20, shipped[20]}, {32, "my name"},
+                 {33, shipped[33]}, {40, "written"}, {47, shipped[47]}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lines[c.index], c.expected) << c.index;
+}
+
 TEST(ResetValuesTest, ResetKeepsSlotsAndWindowStyle) {
     SettingsArray settings = Numbered();
     StoreResetValues(settings);

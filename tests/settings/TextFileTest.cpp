@@ -101,6 +101,28 @@ TEST_F(TextFileTest, SaveThroughSymbolicLinkReplacesLinkedFile) {
 }
 
 // Failures that stop even root: nothing is created and nothing is left behind.
+// A FIFO, a device or a link that leads nowhere is neither read (a FIFO would block) nor
+// replaced by a regular file: each gets its own message and stays what it was.
+TEST_F(TextFileTest, OnlyRegularFilesAreReadOrReplaced) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    fs::create_symlink(dir.File("fifo"), dir.File("link-to-fifo"));
+    fs::create_symlink("/dev/null", dir.File("device"));
+    fs::create_symlink(dir.File("nowhere"), dir.File("dangling"));
+    for (const char* name : {"fifo", "link-to-fifo", "device", "dangling"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.File(name);
+        const fs::file_type before = fs::symlink_status(path).type();
+        const std::string message = "ファイル " + path + " は通常のファイルではありません";
+        if (std::string(name) != "dangling") {
+            EXPECT_EQ(MessageOf<ENotRegularFile>([&] { LoadTextLines(path); }), message);
+        }
+        EXPECT_EQ(MessageOf<ENotRegularFile>([&] { SaveTextLines(path, newLines); }), message);
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+    }
+    EXPECT_FALSE(fs::exists(dir.File("nowhere")));
+}
+
 TEST_F(TextFileTest, SaveFailsWhenFileCannotBeCreated) {
     struct Case {
         const char* what;

@@ -93,6 +93,7 @@ public:
         Silent,     // a request, never answered
         NoColour,   // response 0 without a colour
         OwnPath,    // answers on a request path of its own choosing, a little later
+        Forged,     // another connection answers white first; the portal answers a little later
     };
     Mode mode = Pick;
     PortalRgb rgb;
@@ -103,6 +104,7 @@ public:
     bool Serve(const QString& address,
                const QString& service = QStringLiteral("org.freedesktop.portal.Desktop")) {
         qDBusRegisterMetaType<PortalRgb>();
+        address_ = address;
         bus_ = QDBusConnection::connectToBus(address, QStringLiteral("stand-in-portal"));
         return bus_.isConnected() && bus_.registerService(service) &&
                bus_.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this);
@@ -110,6 +112,7 @@ public:
     ~StandInPortal() override {
         bus_.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
         QDBusConnection::disconnectFromBus(QStringLiteral("stand-in-portal"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in-forger"));
     }
 
     QString introspect(const QString&) const override {
@@ -146,17 +149,28 @@ public:
         QVariantMap results;
         if (mode == Cancel) response = 1;
         if (mode == Refuse) response = 2;
-        if (mode == Pick || mode == OwnPath)
+        if (mode == Pick || mode == OwnPath || mode == Forged)
             results.insert(QStringLiteral("color"), QVariant::fromValue(rgb));
         QDBusMessage signal = QDBusMessage::createSignal(
             path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         signal << response << results;
+        if (mode == Forged) {
+            // Any process that sees the path can send a signal on it.
+            QVariantMap white;
+            white.insert(QStringLiteral("color"), QVariant::fromValue(PortalRgb{1, 1, 1}));
+            QDBusMessage forged = QDBusMessage::createSignal(
+                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            forged << 0u << white;
+            QDBusConnection::connectToBus(address_, QStringLiteral("stand-in-forger")).send(forged);
+        }
         QDBusConnection bus = connection;
-        QTimer::singleShot(mode == OwnPath ? 200 : 0, [bus, signal] { bus.send(signal); });
+        QTimer::singleShot(mode == OwnPath || mode == Forged ? 200 : 0,
+                           [bus, signal] { bus.send(signal); });
         return true;
     }
 
 private:
+    QString address_;
     QDBusConnection bus_{QString()};
 };
 
