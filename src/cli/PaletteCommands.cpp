@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
+#include "cli/StandardStreams.h"
 #include "colour/ColorNames.h"
 #include "core/Errors.h"
 #include "exchange/GimpPalette.h"
@@ -61,11 +62,21 @@ bool HasExtension(const QString& file, const char* extension) {
     return file.endsWith(QString(".") + extension, Qt::CaseInsensitive);
 }
 
+// A palette file, or standard input for "-", checked whole under the same size bound.
+Palette ReadPalette(const QString& file) {
+    if (!IsStandardStream(file.toStdString())) return LoadGimpPalette(LocalPath(file));
+    const std::optional<std::string> bytes = ReadStandardInput(MaxPaletteBytes);
+    if (!bytes) throw PaletteError(PaletteTooLargeMessageFor(StandardInputName));
+    return ParseGimpPalette(*bytes, StandardInputName);
+}
+
 } // namespace
 
 int ExportPaletteCommand(const QString& file) {
-    const bool css = HasExtension(file, CssExtension);
-    if (!css && !HasExtension(file, GimpPaletteExtension))
+    // "-" writes a GIMP palette to standard output.
+    const bool toOutput = IsStandardStream(file.toStdString());
+    const bool css = !toOutput && HasExtension(file, CssExtension);
+    if (!toOutput && !css && !HasExtension(file, GimpPaletteExtension))
         return Fail(ExitBadInput, U("書き出すファイルの拡張子は .gpl か .css にして下さい"));
     try {
         const SettingsArray settings = CurrentSettings();
@@ -76,9 +87,13 @@ int ExportPaletteCommand(const QString& file) {
             colors.push_back(ToPaletteColor(color == 0x1FFFFFFF ? clWhite : color,
                                             FromCp932(SlotName(settings, n)).toStdString()));
         }
-        SaveFileBytes(LocalPath(file),
-                      css ? WriteCssProperties(CssPropertyPrefix, colors)
-                          : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors));
+        const std::string bytes =
+            css ? WriteCssProperties(CssPropertyPrefix, colors)
+                : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors);
+        if (!toOutput)
+            SaveFileBytes(LocalPath(file), bytes);
+        else if (!WriteStandardOutput(bytes))
+            return Fail(ExitFailed, U(StandardOutputName) + U(" に書き込めません"));
     } catch (const std::exception& error) {
         return Fail(ExitFailed, MessageOf(error));
     }
@@ -88,7 +103,7 @@ int ExportPaletteCommand(const QString& file) {
 int ImportPaletteCommand(const QString& file) {
     try {
         // The whole palette is checked before anything else happens.
-        const Palette palette = LoadGimpPalette(LocalPath(file));
+        const Palette palette = ReadPalette(file);
         if (palette.colors.empty()) return Fail(ExitFailed, U(EmptyPaletteMessage));
 
         // The same path and the same lock as the windows take.

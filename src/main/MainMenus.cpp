@@ -202,6 +202,7 @@ void TMainForm::mnuHTMLClick(QObject* sender) {
 // --- Appearance colours ---
 
 void TMainForm::ChooseAppearanceColor(int index, const std::function<void(TColor)>& apply) {
+    platform_.SetChooserColor(CurrentColor);
     const std::optional<TColor> chosen = platform_.ChooseColor(this);
     if (!chosen) return;
     apply(*chosen);
