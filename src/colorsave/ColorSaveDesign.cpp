@@ -73,11 +73,10 @@ QWidget* Build(const ControlRow& row, QWidget* parent, const QString& name) {
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::Pages: {
-        auto* pages = new QTabWidget(parent);
         // Five tabs side by side in the designed width, without scroll arrows; long group
         // names are shortened so that every tab stays in the row.
+        QTabWidget* pages = NewTabRow(parent, 3);
         pages->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 5px; }");
-        KeepTabsInRow(pages->tabBar());
         widget = pages;
         break;
     }

@@ -8,36 +8,58 @@
 #include <QHelpEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolTip>
 
 namespace tintor {
 
 namespace {
 
-// Shows a tab's whole text over a tab that shows less of it.
-class WholeTabText : public QObject {
+// A tab bar whose first tabs may shrink below their captions and whose others may not; a
+// shortened tab shows its whole caption as a pop-up hint.
+class RowTabBar : public QTabBar {
 public:
-    using QObject::QObject;
+    RowTabBar(int shortenable, QWidget* parent) : QTabBar(parent), shortenable_(shortenable) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
-        auto* bar = static_cast<QTabBar*>(watched);
+    QSize minimumTabSizeHint(int index) const override {
+        return index < shortenable_ ? QTabBar::minimumTabSizeHint(index) : tabSizeHint(index);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QTabBar::event(event);
         const auto* help = static_cast<QHelpEvent*>(event);
-        const int index = bar->tabAt(help->pos());
-        if (index < 0 || !bar->tabToolTip(index).isEmpty()) return false;
-        const QString text = bar->tabText(index);
-        // The tab's frame and padding take some pixels of its width; a text wider than what
-        // is left has been shortened.
-        constexpr int FrameAndPadding = 12;
-        const int room = bar->tabRect(index).width() - FrameAndPadding;
-        if (text.isEmpty() || bar->fontMetrics().horizontalAdvance(text) <= room) {
+        const int index = tabAt(help->pos());
+        if (index < 0 || !tabToolTip(index).isEmpty()) return QTabBar::event(event);
+        if (Shortened(index))
+            QToolTip::showText(help->globalPos(), tabText(index), this, tabRect(index));
+        else
             QToolTip::hideText();
-            return true;
-        }
-        QToolTip::showText(help->globalPos(), text, bar, bar->tabRect(index));
         return true;
+    }
+
+private:
+    // Whether the style draws less of the caption than there is.
+    bool Shortened(int index) const {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+        return fontMetrics().horizontalAdvance(tabText(index)) > textRect.width();
+    }
+
+    int shortenable_;
+};
+
+// QTabWidget takes another tab bar only from a subclass.
+class TabRow : public QTabWidget {
+public:
+    TabRow(int shortenable, QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new RowTabBar(shortenable, this));
     }
 };
 
@@ -59,10 +81,8 @@ void FitFont(QComboBox* combo) {
 
 } // namespace
 
-void KeepTabsInRow(QTabBar* tabBar) {
-    tabBar->setUsesScrollButtons(false);
-    tabBar->setElideMode(Qt::ElideRight);
-    tabBar->installEventFilter(new WholeTabText(tabBar));
+QTabWidget* NewTabRow(QWidget* parent, int shortenable) {
+    return new TabRow(shortenable, parent);
 }
 
 void FitComboItems(QComboBox* combo) {

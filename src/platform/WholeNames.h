@@ -3,13 +3,16 @@
 #pragma once
 
 class QComboBox;
-class QTabBar;
+class QTabWidget;
+class QWidget;
 
 namespace tintor {
 
-// Tabs that do not fit the row side by side are shortened with "…" instead of being pushed out
-// of it; hovering over a shortened tab shows its whole text as a pop-up hint.
-void KeepTabsInRow(QTabBar* tabBar);
+// A page control whose tabs all stay in one row: when the row is too narrow for them, the first
+// `shortenable` tabs (those with captions the user chooses) are shortened with "…" while the
+// others keep their whole captions; hovering over a shortened tab shows its whole caption as a
+// pop-up hint. No scroll arrows.
+QTabWidget* NewTabRow(QWidget* parent, int shortenable);
 
 // The combo box's items are shown whole in its edit field and its list: its font is the largest
 // size up to its parent's at which the widest item fits, and is chosen again whenever an item's

@@ -230,7 +230,9 @@ TEST_F(ColorSaveFormTest, LongGroupNamesLeaveEveryTabReachableAndTheComboWhole) 
         const QRect tab = bar->tabRect(i);
         EXPECT_TRUE(bar->rect().contains(tab)) << i;
         EXPECT_LE(bar->mapTo(form.get(), tab.topRight()).x(), form->width()) << i;
-        if (i > 0) EXPECT_GE(tab.left(), bar->tabRect(i - 1).right()) << i;
+        if (i > 0) {
+            EXPECT_GE(tab.left(), bar->tabRect(i - 1).right()) << i;
+        }
         QMouseEvent press(QEvent::MouseButtonPress, tab.center(), bar->mapToGlobal(tab.center()),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &press);
