@@ -81,9 +81,9 @@ TEST(ShippedHelpFile, AnswersEveryContextAndEveryLinkLeadsToATopic) {
     QSet<QString> anchors;
     for (const auto& m : QRegularExpression(R"re(<a name="([^"]+)">)re").globalMatch(html))
         anchors.insert(m.captured(1));
-    for (const char* topic : {"contents", "5", "6", "7", "8", "11", "12", "picker", "palette",
-                              "contrast", "history", "visibility", "commandline", "settings",
-                              "viewer"})
+    for (const char* topic :
+         {"contents", "5", "6", "7", "8", "11", "12", "picker", "palette", "contrast", "history",
+          "visibility", "commandline", "settings", "viewer"})
         EXPECT_TRUE(anchors.contains(topic)) << topic;
     for (const auto& m : QRegularExpression(R"re(href="#([^"]+)")re").globalMatch(html))
         EXPECT_TRUE(anchors.contains(m.captured(1))) << m.captured(1).toStdString();
