@@ -1,6 +1,7 @@
 // Parsing the command line and running its one command.
 #include "cli/CommandLine.h"
 
+#include "cli/CliMessages.h"
 #include "cli/ColorArgument.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
@@ -68,9 +69,10 @@ const char* HelpText =
     "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
     "                         WCAG 2.2 の AA / AAA の判定を表示します\n"
     "  --export-palette FILE  保存した色を FILE に書き出します\n"
-    "                         (.gpl は GIMP パレット、.css は CSS 変数)\n"
+    "                         (.gpl は GIMP パレット、.css は CSS 変数、\n"
+    "                         - は GIMP パレットを標準出力へ)\n"
     "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
-    "                         (TINTOR の画面が開いていない時だけ)\n"
+    "                         (- は標準入力から。TINTOR の画面が開いていない時だけ)\n"
     "  --pick                 画面上の色を拾います\n"
     "  -h, --help             この説明を表示します\n"
     "  -v, --version          バージョンを表示します\n"
@@ -113,7 +115,8 @@ int Convert(const QString& text, const QString& to, bool toGiven) {
         if (!only) return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
     }
     const ColorArgument color = ReadColor(text);
-    if (!color.color) return Fail(ExitBadInput, U(color.message));
+    if (!color.color)
+        return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
     for (const Notation& n : Notations) {
         if (only && only != &n) continue;
         const QString value = QString::fromStdString(*FormatColorText(n.format, *color.color));
@@ -128,9 +131,11 @@ QString PassText(bool pass) {
 
 int Contrast(const QString& foreground, const QString& background) {
     const ColorArgument fg = ReadColor(foreground);
-    if (!fg.color) return Fail(ExitBadInput, U(fg.message));
+    if (!fg.color)
+        return Fail(ExitBadInput, UnreadableColorMessage(U("文字色"), foreground, fg.message));
     const ColorArgument bg = ReadColor(background);
-    if (!bg.color) return Fail(ExitBadInput, U(bg.message));
+    if (!bg.color)
+        return Fail(ExitBadInput, UnreadableColorMessage(U("背景色"), background, bg.message));
     const ContrastCheck check = CheckContrast(*fg.color, *bg.color);
     Out("Contrast ratio: " + QString::fromStdString(RatioText(check)) + ":1");
     Out("AA normal text (4.5:1): " + PassText(check.aaNormal));
@@ -202,9 +207,7 @@ int RunCommand(int& argc, char** argv) {
     if (parser.isSet(pick)) return RunPickHook(argc, argv);
 
     if (!parsed) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) return Usage(U("不明なオプションです: ") + unknown.constFirst());
-        return Usage(U("オプションの指定が正しくありません (") + parser.errorText() + ")");
+        return Usage(ParserErrorMessage(parser, arguments));
     }
     if (parser.isSet(help)) {
         WriteUtf8(stdout, U(HelpText));

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
+#include "cli/StandardStreams.h"
 #include "colour/ColorNames.h"
 #include "core/Errors.h"
 #include "exchange/GimpPalette.h"
@@ -69,11 +70,21 @@ bool HasExtension(const std::string& file, const char* extension) {
     return true;
 }
 
+// A palette file, or standard input for "-", checked whole under the same size bound.
+Palette ReadPalette(const std::string& file) {
+    if (!IsStandardStream(file)) return LoadGimpPalette(file);
+    const std::optional<std::string> bytes = ReadStandardInput(MaxPaletteBytes);
+    if (!bytes) throw PaletteError(PaletteTooLargeMessageFor(StandardInputName));
+    return ParseGimpPalette(*bytes, StandardInputName);
+}
+
 } // namespace
 
 int ExportPaletteCommand(const std::string& file) {
-    const bool css = HasExtension(file, CssExtension);
-    if (!css && !HasExtension(file, GimpPaletteExtension))
+    // "-" writes a GIMP palette to standard output.
+    const bool toOutput = IsStandardStream(file);
+    const bool css = !toOutput && HasExtension(file, CssExtension);
+    if (!toOutput && !css && !HasExtension(file, GimpPaletteExtension))
         return Fail(ExitBadInput, U("書き出すファイルの拡張子は .gpl か .css にして下さい"));
     try {
         const SettingsArray settings = CurrentSettings();
@@ -84,9 +95,13 @@ int ExportPaletteCommand(const std::string& file) {
             colors.push_back(ToPaletteColor(color == 0x1FFFFFFF ? clWhite : color,
                                             FromCp932(SlotName(settings, n)).toStdString()));
         }
-        SaveFileBytes(file,
-                      css ? WriteCssProperties(CssPropertyPrefix, colors)
-                          : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors));
+        const std::string bytes =
+            css ? WriteCssProperties(CssPropertyPrefix, colors)
+                : WriteGimpPalette(ExportPaletteName, ExportPaletteColumns, colors);
+        if (!toOutput)
+            SaveFileBytes(file, bytes);
+        else if (!WriteStandardOutput(bytes))
+            return Fail(ExitFailed, U(StandardOutputName) + U(" に書き込めません"));
     } catch (const std::exception& error) {
         return Fail(ExitFailed, MessageOf(error));
     }
@@ -96,7 +111,7 @@ int ExportPaletteCommand(const std::string& file) {
 int ImportPaletteCommand(const std::string& file) {
     try {
         // The whole palette is checked before anything else happens.
-        const Palette palette = LoadGimpPalette(file);
+        const Palette palette = ReadPalette(file);
         if (palette.colors.empty()) return Fail(ExitFailed, U(EmptyPaletteMessage));
 
         // The same path and the same lock as the windows take.

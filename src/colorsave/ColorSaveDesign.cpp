@@ -5,6 +5,7 @@
 #include "platform/HintTracker.h"
 #include "platform/Pictures.h"
 #include "platform/Utf8.h"
+#include "platform/WholeNames.h"
 #include "settings/SettingsEntries.h"
 
 #include <QHash>
@@ -72,10 +73,10 @@ QWidget* Build(const ControlRow& row, QWidget* parent, const QString& name) {
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::Pages: {
-        auto* pages = new QTabWidget(parent);
-        // Five tabs side by side in the designed width, without scroll arrows.
+        // Five tabs side by side in the designed width, without scroll arrows; long group
+        // names are shortened so that every tab stays in the row.
+        QTabWidget* pages = NewTabRow(parent, 3);
         pages->tabBar()->setStyleSheet("QTabBar::tab { padding: 2px 5px; }");
-        pages->setUsesScrollButtons(false);
         widget = pages;
         break;
     }
@@ -287,6 +288,7 @@ void TColorSaveForm::CreateControls() {
     for (int g = 1; g <= 3; ++g)
         cb_html->addItem(GroupItemText(("Group" + QString::number(g)).toStdString()));
     cb_html->setCurrentIndex(0);
+    FitComboItems(cb_html);
     Buttonhtml->setContextMenuPolicy(Qt::CustomContextMenu);
     N1 = PMhint->addAction(U("ヒント (&H)"));
     N1->setObjectName("N1");

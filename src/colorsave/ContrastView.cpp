@@ -16,8 +16,18 @@ constexpr const char* FigureNames[3] = {"ContrastText", "ContrastLink", "Contras
 constexpr const char* FigureCaptions[3] = {"文字", "リンク", "訪問済"};
 constexpr const char* FigureRoles[3] = {"文字色", "リンク色", "訪問済みリンク色"};
 
-QString Verdict(bool pass) {
-    return pass ? U("適合") : U("不適合");
+// The mark of the highest level a figure reaches, and what the mark means. AAA implies AA;
+// "AA大" passes for large text only (18 pt, or 14 pt bold); "×" passes for no text.
+struct Level {
+    const char* mark;
+    const char* meaning;
+};
+Level LevelOf(const ContrastCheck& check) {
+    if (check.aaaNormal) return {"AAA", "AAA: 通常の文字で 7:1 以上"};
+    if (check.aaNormal) return {"AA", "AA: 通常の文字で 4.5:1 以上 (AAA は 7:1 以上)"};
+    if (check.aaLarge)
+        return {"AA大", "AA大: 大きい文字だけ AA (3:1 以上、通常の文字は 4.5:1 以上で AA)"};
+    return {"×", "×: 大きい文字でも 3:1 未満"};
 }
 
 } // namespace
@@ -36,18 +46,21 @@ ContrastView::ContrastView(QWidget* parent) : QWidget(parent) {
     }
     row->addStretch();
     ShowColors({clWhite, clWhite, clWhite, clWhite});
+    // The marks are explained in the figures' pop-up hints, which this window otherwise keeps
+    // to its status line.
+    for (QLabel* figure : figures_)
+        SetShowHint(figure, true);
 }
 
 void ContrastView::ShowColors(const std::array<TColor, 4>& colors) {
     for (int i = 0; i < 3; ++i) {
         const ContrastCheck check = CheckContrast(colors[i + 1], colors[0]);
         const QString ratio = QString::fromStdString(RatioText(check));
-        // The highest level reached: AAA implies AA; "×" reaches neither.
-        const QString level = check.aaaNormal ? "AAA" : check.aaNormal ? "AA" : U("×");
-        figures_[i]->setText(U(FigureCaptions[i]) + " " + ratio + " " + level);
-        // The hint, shown in the status line, spells out both verdicts (WCAG, normal text).
-        SetHint(figures_[i], U(FigureRoles[i]) + U("と背景色 ") + ratio + U(":1  AA ") +
-                                 Verdict(check.aaNormal) + U("  AAA ") + Verdict(check.aaaNormal));
+        const Level level = LevelOf(check);
+        figures_[i]->setText(U(FigureCaptions[i]) + " " + ratio + " " + U(level.mark));
+        // The hint, in the status line and as a pop-up, says what the mark means.
+        SetHint(figures_[i],
+                U(FigureRoles[i]) + U("と背景色 ") + ratio + U(":1  ") + U(level.meaning));
     }
 }
 

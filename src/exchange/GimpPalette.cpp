@@ -61,7 +61,7 @@ Channel ReadChannel(std::string_view word, std::uint8_t& value) {
     return Channel::Ok;
 }
 
-PaletteColor ReadColorLine(std::string_view line, std::size_t lineNumber) {
+PaletteColor ReadColorLine(std::string_view line, std::size_t lineNumber, std::string_view source) {
     PaletteColor color;
     std::uint8_t* channels[] = {&color.red, &color.green, &color.blue};
     for (std::uint8_t* channel : channels) {
@@ -70,14 +70,14 @@ PaletteColor ReadColorLine(std::string_view line, std::size_t lineNumber) {
         case Channel::Ok:
             break;
         case Channel::NotNumber:
-            throw PaletteError(BadColorLineMessage(lineNumber));
+            throw PaletteError(BadColorLineMessage(lineNumber, source));
         case Channel::OutOfRange:
-            throw PaletteError(ColorOutOfRangeMessage(lineNumber));
+            throw PaletteError(ColorOutOfRangeMessage(lineNumber, source));
         }
     }
     // The name is the rest of the line, which must be set off from the numbers by a blank.
     if (!line.empty() && !IsBlank(line.front()))
-        throw PaletteError(BadColorLineMessage(lineNumber));
+        throw PaletteError(BadColorLineMessage(lineNumber, source));
     color.name = std::string(Trim(line));
     return color;
 }
@@ -102,22 +102,42 @@ std::string HtmlHex(const PaletteColor& c) {
 
 } // namespace
 
-std::string BadColorLineMessage(std::size_t lineNumber) {
-    return "パレットの " + std::to_string(lineNumber) + " 行目は色の指定ではありません";
+namespace {
+// "パレットの 3 行目", or with a source "ファイル a.gpl の 3 行目".
+std::string LineOf(std::size_t lineNumber, std::string_view source) {
+    return (source.empty() ? std::string("パレット") : std::string(source) + " ") + "の " +
+           std::to_string(lineNumber) + " 行目";
+}
+} // namespace
+
+std::string BadColorLineMessage(std::size_t lineNumber, std::string_view source) {
+    return LineOf(lineNumber, source) + "は色の指定ではありません";
 }
 
-std::string ColorOutOfRangeMessage(std::size_t lineNumber) {
-    return "パレットの " + std::to_string(lineNumber) + " 行目に 0～255 の範囲外の値があります";
+std::string ColorOutOfRangeMessage(std::size_t lineNumber, std::string_view source) {
+    return LineOf(lineNumber, source) + "に 0～255 の範囲外の値があります";
 }
 
-Palette ParseGimpPalette(std::string_view bytes) {
-    if (bytes.size() > MaxPaletteBytes) throw PaletteError(PaletteTooLargeMessage);
+std::string NotPaletteMessageFor(std::string_view source) {
+    if (source.empty()) return NotPaletteMessage;
+    return std::string(source) + " は GIMP パレットのファイルではありません";
+}
+
+std::string PaletteTooLargeMessageFor(std::string_view source) {
+    if (source.empty()) return PaletteTooLargeMessage;
+    return std::string(source) + " は大き過ぎます (パレットは 1 MB まで)";
+}
+
+Palette ParseGimpPalette(std::string_view bytes, std::string_view source) {
+    if (bytes.size() > MaxPaletteBytes) throw PaletteError(PaletteTooLargeMessageFor(source));
     if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
     // A NUL byte means a binary file; the line reader would silently stop there.
-    if (bytes.find('\0') != std::string_view::npos) throw PaletteError(NotPaletteMessage);
+    if (bytes.find('\0') != std::string_view::npos)
+        throw PaletteError(NotPaletteMessageFor(source));
 
     const std::vector<std::string> lines = SplitTextLines(bytes);
-    if (lines.empty() || Trim(lines[0]) != "GIMP Palette") throw PaletteError(NotPaletteMessage);
+    if (lines.empty() || Trim(lines[0]) != "GIMP Palette")
+        throw PaletteError(NotPaletteMessageFor(source));
 
     Palette palette;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -134,16 +154,17 @@ Palette ParseGimpPalette(std::string_view bytes) {
             if (error == std::errc() && end == value.data() + value.size() && columns >= 0)
                 palette.columns = columns;
         } else {
-            palette.colors.push_back(ReadColorLine(line, i + 1));
+            palette.colors.push_back(ReadColorLine(line, i + 1, source));
         }
     }
     return palette;
 }
 
 Palette LoadGimpPalette(const std::string& path) {
+    const std::string source = "ファイル " + path;
     const std::optional<std::string> bytes = LoadFileBytes(path, MaxPaletteBytes);
-    if (!bytes) throw PaletteError(PaletteTooLargeMessage);
-    return ParseGimpPalette(*bytes);
+    if (!bytes) throw PaletteError(PaletteTooLargeMessageFor(source));
+    return ParseGimpPalette(*bytes, source);
 }
 
 std::string WriteGimpPalette(const std::string& name, int columns,

@@ -40,10 +40,12 @@ inline constexpr std::size_t MaxPaletteBytes = 1024 * 1024;
 // Reads a GIMP palette: the first line "GIMP Palette"; then, in any order, "Name:" and
 // "Columns:" lines, comment lines from "#", blank lines, and colour lines of three numbers
 // 0 to 255 separated by blanks or tabs, each optionally followed by a name. Lines end in LF,
-// CR LF or CR; a UTF-8 byte order mark is skipped. Throws PaletteError.
-Palette ParseGimpPalette(std::string_view bytes);
+// CR LF or CR; a UTF-8 byte order mark is skipped. Throws PaletteError, whose message names
+// the source ("ファイル a.gpl", "標準入力") and the line, or says "パレット" without a source.
+Palette ParseGimpPalette(std::string_view bytes, std::string_view source = {});
 
-// Reads a palette file (EFOpenError when it cannot be read; PaletteError when too large).
+// Reads a palette file (EFOpenError when it cannot be read; PaletteError when too large or bad,
+// naming the file).
 Palette LoadGimpPalette(const std::string& path);
 
 // A GIMP palette: "GIMP Palette", "Name:", "Columns:", "#", then "R G B<tab>name" per
@@ -58,8 +60,10 @@ std::string WriteCssProperties(const std::string& prefix, const std::vector<Pale
 inline constexpr const char* NotPaletteMessage = "GIMP パレットのファイルではありません";
 inline constexpr const char* PaletteTooLargeMessage =
     "パレットのファイルが大き過ぎます (1 MB まで)";
-std::string BadColorLineMessage(std::size_t lineNumber);
-std::string ColorOutOfRangeMessage(std::size_t lineNumber);
+std::string BadColorLineMessage(std::size_t lineNumber, std::string_view source = {});
+std::string ColorOutOfRangeMessage(std::size_t lineNumber, std::string_view source = {});
+std::string NotPaletteMessageFor(std::string_view source);
+std::string PaletteTooLargeMessageFor(std::string_view source);
 
 inline constexpr const char* GimpPaletteFilter = "GIMP パレット (*.gpl)|*.gpl";
 inline constexpr const char* GimpPaletteExtension = "gpl";

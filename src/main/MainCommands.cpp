@@ -97,6 +97,7 @@ void TMainForm::ResetWindowColor() {
 }
 
 void TMainForm::ChooseWindowColor() {
+    platform_.SetChooserColor(currentColor_.color());
     if (const auto chosen = platform_.ChooseColor(this)) {
         ApplyDesignColor(DesignElement::WindowColor, *chosen);
         ApplyDesignColor(DesignElement::SystemPanel, *chosen);
@@ -106,6 +107,7 @@ void TMainForm::ChooseWindowColor() {
 }
 
 void TMainForm::ChooseTitleFontColor() {
+    platform_.SetChooserColor(currentColor_.color());
     if (const auto chosen = platform_.ChooseColor(this)) {
         ApplyDesignColor(DesignElement::TitleFont, *chosen);
         state_.design.storeNumber(DesignElement::TitleFont);

@@ -196,6 +196,7 @@ void TMainForm::mnuHTMLClick(QObject* sender) {
 // --- Appearance colours ---
 
 void TMainForm::ChooseAppearanceColor(DesignElement element) {
+    platform_.SetChooserColor(currentColor_.color());
     const std::optional<TColor> chosen = platform_.ChooseColor(this);
     if (!chosen) return;
     ApplyDesignColor(element, *chosen);

@@ -209,6 +209,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // --- Colour chooser on the panel ---
 
 void TMainForm::MainPanelClick() {
+    // The chooser opens at the colour the panel shows the user now, not at its last answer.
+    platform_.SetChooserColor(currentColor_.color());
     if (const std::optional<TColor> chosen = platform_.ChooseColor(this)) {
         const int n = DisplayFormat(Settings);
         if (const auto text = FormatColorText(n, *chosen)) CopyEdit->SetBytes(*text);

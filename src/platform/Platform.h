@@ -44,9 +44,12 @@ public:
     // application title as caption, an error icon and an OK button.
     virtual void ShowError(const QString& message) = 0;
 
-    // The shared colour chooser CD: opens at the colour it returned last (black at first) and
-    // keeps its sixteen custom colours for the run. Returns the chosen colour, or nothing.
+    // The shared colour chooser CD: opens at the colour it returned last (black at first), or
+    // at the colour set since, and keeps its sixteen custom colours for the run. Returns the
+    // chosen colour, or nothing.
     virtual std::optional<TColor> ChooseColor(QWidget* parent) = 0;
+    // The colour the chooser opens at next.
+    virtual void SetChooserColor(TColor color) = 0;
 
     // File dialogs. filter is "description|pattern"; the dialog adds defaultExt to a typed name
     // without one. fileName is what the dialog offers and, after OK, the chosen path.

@@ -22,6 +22,7 @@ public:
     int MessageBox(const QString& text, const QString& caption, int flags) override;
     void ShowError(const QString& message) override;
     std::optional<TColor> ChooseColor(QWidget* parent) override;
+    void SetChooserColor(TColor color) override { lastColor_ = color; }
     bool OpenFileDialog(QWidget* parent, const QString& filter, const QString& defaultExt,
                         QString& fileName) override;
     bool SaveFileDialog(QWidget* parent, const QString& filter, const QString& defaultExt,

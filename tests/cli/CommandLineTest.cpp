@@ -21,6 +21,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -82,8 +83,10 @@ protected:
         Write(SettingsFile(), JoinTextLines({settings.begin(), settings.end()}));
     }
 
-    // Runs the program with the arguments; the window system's variables are all unset.
-    Result Run(const std::vector<std::string>& args, const std::string& platform = {}) const {
+    // Runs the program with the arguments and the bytes of `input` on its standard input; the
+    // window system's variables are all unset.
+    Result Run(const std::vector<std::string>& args, const std::string& platform = {},
+               const std::string& input = {}) const {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
@@ -110,8 +113,11 @@ protected:
 
         const std::string outPath = (dir / "stdout").string();
         const std::string errPath = (dir / "stderr").string();
+        const std::string inPath = (dir / "stdin").string();
+        Write(inPath, input);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(
             &actions, 1, stdoutTarget.empty() ? outPath.c_str() : stdoutTarget.c_str(),
             O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -202,7 +208,8 @@ TEST_P(RefusedTest, MessageOnStandardErrorAndStatus2) {
     const Result r = Run({"--convert", GetParam().text});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "tintor: " + std::string(GetParam().message) + "\n");
+    EXPECT_EQ(r.err, "tintor: 色「" + std::string(GetParam().text) +
+                         "」を読めません: " + std::string(GetParam().message) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,9 +235,24 @@ TEST_F(CommandLineTest, ContrastPrintsRatioAndVerdicts) {
     EXPECT_EQ(below.substr(0, 23), "Contrast ratio: 4.47:1\n");
     EXPECT_NE(below.find("AA normal text (4.5:1): fail\n"), std::string::npos);
     EXPECT_EQ(Run({"--contrast", "white", "black"}).out.substr(0, 23), "Contrast ratio: 21.00:1");
-    r = Run({"--contrast", "white", "nocolour"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "tintor: " + std::string(NotationMessage) + "\n");
+}
+
+// Each wrong call names what it could not read, as typed, in Japanese.
+TEST_F(CommandLineTest, MessagesNameTheArgumentThatCannotBeRead) {
+    const std::string more = "\n詳しくは tintor --help を参照して下さい\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--contrast", "white", "nocolour"},
+         "背景色「nocolour」を読めません: " + std::string(NotationMessage) + "\n"},
+        {{"--contrast", "#12345", "white"},
+         "文字色「#12345」を読めません: " + std::string(NumberMessage) + "\n"},
+        {{"--frobnicate", "--convert", "red"}, "不明なオプションです: --frobnicate" + more},
+        {{"--convert"}, "--convert の後に値を指定して下さい" + more},
+        {{"--version=2"}, "--version には値を指定できません: --version=2" + more}};
+    for (const auto& [args, message] : cases) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.err, "tintor: " + message);
+    }
 }
 
 TEST_F(CommandLineTest, NeedsNoWindowSystem) {
@@ -347,7 +369,7 @@ TEST_F(CommandLineTest, ImportRefusesBadFilesAndARunningWindow) {
     Write(dir / "empty.gpl", "GIMP Palette\n");
     Write(dir / "good.gpl", "GIMP Palette\n1 2 3 x\n");
     const std::pair<std::string, std::string> cases[] = {
-        {"bad.gpl", ColorOutOfRangeMessage(2)},
+        {"bad.gpl", ColorOutOfRangeMessage(2, "ファイル bad.gpl")},
         {"empty.gpl", "パレットに色がありません"},
         {"none.gpl", "ファイル none.gpl は開けません"}};
     for (const auto& [file, message] : cases) {
@@ -442,6 +464,36 @@ TEST_F(CommandLineTest, AHugeBadEntryIsQuotedByItsStartOnly) {
     const Result r = Run({"--export-palette", "out.gpl"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "tintor: '" + std::string(100, '7') + "…' は整数ではありません\n");
+}
+
+TEST_F(CommandLineTest, DashIsStandardOutputAndStandardInput) {
+    WriteSettings(SampleSettings());
+    const std::string before = Read(SettingsFile());
+    ASSERT_EQ(Run({"--export-palette", "out.gpl"}).status, 0);
+    Result r = Run({"--export-palette", "-"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Read(dir / "out.gpl"));
+    EXPECT_FALSE(fs::exists(dir / "-"));
+
+    // The import's checks hold for standard input: nothing is stored from a bad or huge one.
+    std::string huge = "GIMP Palette\n";
+    while (huge.size() <= MaxPaletteBytes)
+        huge += "1 2 3 a colour with a long name\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {"GIMP Palette\n1 2 3\n0 0 300\n", ColorOutOfRangeMessage(3, "標準入力")},
+        {"", "標準入力 は GIMP パレットのファイルではありません"},
+        {huge, "標準入力 は大き過ぎます (パレットは 1 MB まで)"}};
+    for (const auto& [input, message] : refused) {
+        r = Run({"--import-palette", "-"}, {}, input);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "tintor: " + message + "\n");
+        EXPECT_EQ(Read(SettingsFile()), before);
+    }
+    r = Run({"--import-palette=-"}, {}, "GIMP Palette\n0 0 255\tblue\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string stored = Read(SettingsFile());
+    EXPECT_NE(stored.find("clBlue\r\n"), std::string::npos);
+    EXPECT_NE(stored.find("blue\r\n"), std::string::npos);
 }
 
 // --- The colour argument itself ---

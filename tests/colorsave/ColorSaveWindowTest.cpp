@@ -6,8 +6,12 @@
 #include "colour/ColorValue.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QToolTip>
 
 namespace tintor::test {
 namespace {
@@ -209,6 +213,65 @@ TEST_F(ColorSaveFormTest, BadSlotColourStopsSetUpAtThatSlot) {
     // No hint handler was installed.
     Hover(ui.Save1);
     EXPECT_EQ(ui.StatusBar->text(), "");
+}
+
+// Group names as long as the name fields take: seven full-width characters each.
+TEST_F(ColorSaveFormTest, LongGroupNamesLeaveEveryTabReachableAndTheComboWhole) {
+    const char* names[] = {"ウェブ配色見本", "印刷物の配色例", "アプリ画面配色"};
+    for (int g = 1; g <= 3; ++g)
+        settings[idx::GroupName0 + g] = Sjis(names[g - 1]);
+    Start();
+    const auto ui = Ui(*form);
+    form->show();
+    QTabBar* bar = ui.PageControl1->tabBar();
+
+    // Every tab lies inside the row, beside the one before it, and takes a click.
+    for (int i = 0; i < 5; ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_TRUE(bar->rect().contains(tab)) << i;
+        EXPECT_LE(bar->mapTo(form.get(), tab.topRight()).x(), form->width()) << i;
+        if (i > 0) {
+            EXPECT_GE(tab.left(), bar->tabRect(i - 1).right()) << i;
+        }
+        QMouseEvent press(QEvent::MouseButtonPress, tab.center(), bar->mapToGlobal(tab.center()),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &press);
+        EXPECT_EQ(ui.PageControl1->currentIndex(), i);
+    }
+    // The option pages keep their whole captions; a shortened group tab shows its whole name
+    // as its pop-up hint.
+    for (int i : {3, 4})
+        EXPECT_GE(bar->tabRect(i).width(),
+                  bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 10)
+            << i;
+    const QPoint first = bar->tabRect(0).center();
+    QHelpEvent help(QEvent::ToolTip, first, bar->mapToGlobal(first));
+    QCoreApplication::sendEvent(bar, &help);
+    EXPECT_EQ(QToolTip::text(), U(names[0]));
+    QToolTip::hideText();
+
+    // Each item of the HTML page combo box fits its edit field whole.
+    QStyleOptionComboBox option;
+    option.initFrom(ui.cb_html);
+    option.editable = true;
+    const int field =
+        ui.cb_html->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, ui.cb_html)
+            .width();
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(ui.cb_html->itemText(g), U(names[g]) + U(" の色を使用する"));
+        EXPECT_LE(ui.cb_html->lineEdit()->fontMetrics().horizontalAdvance(ui.cb_html->itemText(g)),
+                  field - 5)
+            << g;
+    }
+    // A short name gives the designed font back.
+    ui.NameEdit(1)->setText("Web");
+    ui.NameEdit(2)->setText("Print");
+    ui.NameEdit(3)->setText("App");
+    ui.ButtonSetting1->click();
+    ui.ButtonSetting2->click();
+    ui.ButtonSetting3->click();
+    EXPECT_EQ(ui.cb_html->font().pixelSize(), form->font().pixelSize());
 }
 
 struct RenameCase {

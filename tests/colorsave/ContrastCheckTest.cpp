@@ -30,19 +30,38 @@ protected:
 };
 
 TEST_F(ContrastCheckTest, ShowsTheChosenGroupAndFollowsTheCombo) {
-    EXPECT_EQ(Figures(), "文字 4.54 AA | リンク 3.99 × | 訪問済 21.00 AAA");
-    // The hint spells out both verdicts for the status line.
-    EXPECT_EQ(Utf8(HintOf(form->findChild<QLabel*>("ContrastLink"))),
-              "リンク色と背景色 3.99:1  AA 不適合  AAA 不適合");
+    // Between 3:1 and 4.5:1 a figure passes for large text only, and says so.
+    EXPECT_EQ(Figures(), "文字 4.54 AA | リンク 3.99 AA大 | 訪問済 21.00 AAA");
+    // The hint says what the mark means, in the status line and as a pop-up.
+    auto* link = form->findChild<QLabel*>("ContrastLink");
+    EXPECT_EQ(Utf8(HintOf(link)),
+              "リンク色と背景色 3.99:1  AA大: 大きい文字だけ AA (3:1 以上、通常の文字は 4.5:1 "
+              "以上で AA)");
+    EXPECT_EQ(link->toolTip(), HintOf(link));
 
     const auto ui = Ui(*form);
     ui.cb_html->setCurrentIndex(1);
     ui.cb_html->activated(1);
-    EXPECT_EQ(Figures(), "文字 4.47 × | リンク 1.00 × | 訪問済 1.00 ×");
+    EXPECT_EQ(Figures(), "文字 4.47 AA大 | リンク 1.00 × | 訪問済 1.00 ×");
+    EXPECT_EQ(Utf8(HintOf(form->findChild<QLabel*>("ContrastVLink"))),
+              "訪問済みリンク色と背景色 1.00:1  ×: 大きい文字でも 3:1 未満");
 
     // Typed text leaves no item chosen: the page and the figures fall back to group 1.
     QTest::keyClicks(ui.cb_html->lineEdit(), "x");
-    EXPECT_EQ(Figures(), "文字 4.54 AA | リンク 3.99 × | 訪問済 21.00 AAA");
+    EXPECT_EQ(Figures(), "文字 4.54 AA | リンク 3.99 AA大 | 訪問済 21.00 AAA");
+}
+
+TEST_F(ContrastCheckTest, TheWidestFiguresFitTheRow) {
+    // Three "AA大" marks, the widest row there is.
+    for (int n : {2, 3, 4})
+        Ui(*form).Swatch(n)->SetColor(0x777777);
+    form->show();
+    ASSERT_EQ(Figures(), "文字 4.47 AA大 | リンク 4.47 AA大 | 訪問済 4.47 AA大");
+    for (const char* name : {"ContrastText", "ContrastLink", "ContrastVLink"}) {
+        const auto* figure = form->findChild<QLabel*>(name);
+        EXPECT_GE(figure->width(), figure->sizeHint().width()) << name;
+        EXPECT_LE(figure->geometry().right(), view->width()) << name;
+    }
 }
 
 TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
@@ -58,7 +77,7 @@ TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
 
     // A slot of another group changes nothing shown.
     ui.Def(6)->click();
-    EXPECT_EQ(Figures(), "文字 21.00 AAA | リンク 3.99 × | 訪問済 1.00 ×");
+    EXPECT_EQ(Figures(), "文字 21.00 AAA | リンク 3.99 AA大 | 訪問済 1.00 ×");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tintor {
 namespace {
@@ -161,8 +162,21 @@ TEST(GimpPaletteFile, HugeFileRefusedWithoutReadingIt) {
         bytes += "1 2 3 a colour with a long name to fill the file\n";
     test::WriteBytes(dir.File("big.gpl"), bytes);
     EXPECT_EQ(MessageOf<PaletteError>([&] { LoadGimpPalette(dir.File("big.gpl")); }),
-              PaletteTooLargeMessage);
+              "ファイル " + dir.File("big.gpl") + " は大き過ぎます (パレットは 1 MB まで)");
     EXPECT_EQ(MessageOf<PaletteError>([&] { ParseGimpPalette(bytes); }), PaletteTooLargeMessage);
+}
+
+TEST(GimpPaletteFile, ErrorsNameTheFileAndTheLine) {
+    TempDir dir;
+    const std::pair<std::string, std::string> cases[] = {
+        {"GIMP Palette\n1 2 3\n\nhello\n", " の 4 行目は色の指定ではありません"},
+        {"GIMP Palette\r\n1 2 300\r\n", " の 2 行目に 0～255 の範囲外の値があります"},
+        {"JASC-PAL\n", " は GIMP パレットのファイルではありません"}};
+    for (const auto& [bytes, message] : cases) {
+        test::WriteBytes(dir.File("p.gpl"), bytes);
+        EXPECT_EQ(MessageOf<PaletteError>([&] { LoadGimpPalette(dir.File("p.gpl")); }),
+                  "ファイル " + dir.File("p.gpl") + message);
+    }
 }
 
 TEST(GimpPaletteFile, MissingFileAndDirectoryCannotBeOpened) {

@@ -146,11 +146,13 @@ TEST_F(PaletteMenuTest, BadPalettesChangeNothing) {
 
     const std::string before = Slots();
     const std::pair<std::string, std::string> cases[] = {
-        {"tud.gpl", "GIMP パレットのファイルではありません."},
-        {"range.gpl", "パレットの 3 行目に 0～255 の範囲外の値があります."},
-        {"word.gpl", "パレットの 3 行目は色の指定ではありません."},
+        // Each message names the file, and the line where one is at fault.
+        {"tud.gpl", "ファイル " + Path("tud.gpl") + " は GIMP パレットのファイルではありません."},
+        {"range.gpl",
+         "ファイル " + Path("range.gpl") + " の 3 行目に 0～255 の範囲外の値があります."},
+        {"word.gpl", "ファイル " + Path("word.gpl") + " の 3 行目は色の指定ではありません."},
         {"empty.gpl", "パレットに色がありません."},
-        {"huge.gpl", "パレットのファイルが大き過ぎます (1 MB まで)"},
+        {"huge.gpl", "ファイル " + Path("huge.gpl") + " は大き過ぎます (パレットは 1 MB まで)"},
         {"missing.gpl", "ファイル " + Path("missing.gpl") + " は開けません."}};
     for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file);

@@ -298,6 +298,21 @@ TEST_F(StartupTest, ColourChooserWritesTheColourInTheStoredFormat) {
     EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), LightButtonText);
 }
 
+TEST_F(StartupTest, ColourChooserOpensAtTheCurrentColour) {
+    StartMain();
+    Ui(*main).CopyEdit->SetBytes("#112233");
+    Ui(*main).ButtonShow->click();
+    platform.colorAnswers = {0x009B684D};
+    Ui(*main).MainPanel->clicked();
+    // A base colour chosen from the panel's menu does not become current; the next chooser
+    // opens at the current colour, not at that last answer.
+    platform.colorAnswers = {0x000000FF};
+    Ui(*main).mnuBaseColor->trigger();
+    platform.colorAnswers = {std::nullopt};
+    Ui(*main).MainPanel->clicked();
+    EXPECT_EQ(platform.chooserOpenedAt, (std::vector<TColor>{0x00332211, 0x009B684D, 0x009B684D}));
+}
+
 TEST_F(StartupTest, ColourChooserCancelOrBadFormatChangesNothing) {
     for (const char* format : {"1", "x"}) {
         SCOPED_TRACE(format);

@@ -96,37 +96,32 @@ TEST(QtPlatformSetup, AShortMessageBoxKeepsItsCaptionWhole) {
 
 TEST(QtPlatformSetup, HelpViewerKeysGoBackForwardAndClose) {
     QTemporaryDir dir;
-    auto page = [&](const char* name, const char* link) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("<html><body><p>") + name + "</p><a href=\"" + link +
-                   "\">next</a></body></html>");
-        return dir.filePath(name);
-    };
-    const QString first = page("a.html", "b.html");
-    const QString second = page("b.html", "a.html");
+    const QString path = dir.filePath("TintHelp.hlp");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p><a name=\"contents\">a</a></p><a href=\"#6\">next</a>"
+               "<p><a name=\"6\">b</a></p></body></html>");
+    file.close();
     HelpViewer viewer;
-    viewer.Show(first, HELP_FINDER, 0);
+    viewer.Show(path, HELP_FINDER, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     QTextBrowser* browser = viewer.Browser();
-    browser->setSource(QUrl::fromLocalFile(first));
-    browser->setSource(QUrl::fromLocalFile(second));
-    ASSERT_TRUE(browser->isBackwardAvailable());
+    emit browser->anchorClicked(QUrl("#6"));
 
     const struct {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        const QString& shown;
+        const char* shown;
     } steps[] = {
-        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, first},
-        {"Alt+Right", Qt::Key_Right, Qt::AltModifier, second},
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, first},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, "contents"},
+        {"Alt+Right", Qt::Key_Right, Qt::AltModifier, "6"},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "contents"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         QTest::keyClick(browser, step.key, step.modifiers);
-        EXPECT_EQ(browser->source(), QUrl::fromLocalFile(step.shown));
+        EXPECT_EQ(viewer.CurrentAnchor(), step.shown);
     }
     QTest::keyClick(browser, Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());

@@ -45,6 +45,7 @@ void ScriptedPlatform::ShowError(const QString& message) {
 
 std::optional<TColor> ScriptedPlatform::ChooseColor(QWidget*) {
     Record("ChooseColor");
+    chooserOpenedAt.push_back(chooserColor);
     if (colorAnswers.empty()) return std::nullopt;
     const std::optional<TColor> answer = colorAnswers.front();
     colorAnswers.pop_front();
