@@ -40,8 +40,12 @@ std::string LocalPath(const QString& file) {
     return QFile::encodeName(file).toStdString();
 }
 
-// The settings the windows would start from, found as they find them but without creating
-// anything: the export only reads.
+bool HasExtension(const QString& file, const char* extension) {
+    return file.endsWith(QString(".") + extension, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 SettingsArray CurrentSettings() {
     const std::string exeDir = ExeDir();
     const fs::path beside = fs::path(exeDir) / SettingsFileName;
@@ -56,12 +60,6 @@ SettingsArray CurrentSettings() {
     if (fs::exists(path, ec)) LoadSettingsFile(path.lexically_normal().string(), settings);
     return settings;
 }
-
-bool HasExtension(const QString& file, const char* extension) {
-    return file.endsWith(QString(".") + extension, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 int ExportPaletteCommand(const QString& file) {
     const bool css = HasExtension(file, CssExtension);
