@@ -183,6 +183,13 @@ VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
     Update();
 }
 
+VisibilityPage::~VisibilityPage() {
+    // A text box that has the focus says its editing finished while QWidget destroys it, when
+    // this page is already gone: it must not read its input then.
+    for (ColorInput* input : {&textInput_, &backgroundInput_})
+        disconnect(input->edit, nullptr, this, nullptr);
+}
+
 VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, bool forText,
                                                        QGridLayout* grid, int row) {
     ColorInput input;

@@ -21,6 +21,7 @@ class VisibilityPage : public QWidget {
     Q_OBJECT
 public:
     explicit VisibilityPage(QWidget* parent = nullptr);
+    ~VisibilityPage() override;
 
     TColor TextColor() const { return text_; }
     TColor BackgroundColor() const { return background_; }

@@ -83,5 +83,18 @@ TEST_F(VisibilityPageTest, SimulationsFollowThePairAndTheSeverity) {
     EXPECT_EQ(page.SeverityPercent(), 100);
 }
 
+TEST(VisibilityPageLifetime, ClosedWhileATextBoxHasTheFocus) {
+    // The text box ends its editing as it is destroyed; the page must not answer that.
+    auto* page = new VisibilityPage;
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+    QLineEdit* edit = page->findChild<QLineEdit*>("TextColorEdit");
+    edit->setFocus();
+    edit->setText("blue");
+    ASSERT_TRUE(edit->hasFocus());
+    delete page; // UBSan and ASan report a call into the destroyed page
+}
+
 } // namespace
 } // namespace tintor
