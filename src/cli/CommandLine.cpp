@@ -5,7 +5,7 @@
 #include "cli/ColorArgument.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
-#include "colour/Contrast.h"
+#include "cli/VisionCommands.h"
 #include "core/MakerInfo.h"
 #include "core/Version.h"
 #include "platform/Cp932.h"
@@ -24,8 +24,9 @@ namespace tintor {
 
 namespace {
 // Long options of the command line.
-constexpr std::array<std::string_view, 8> OwnOptions = {
-    "convert", "to", "contrast", "export-palette", "import-palette", "pick", "help", "version"};
+constexpr std::array<std::string_view, 10> OwnOptions = {
+    "convert",        "to",   "contrast", "json",   "simulate", "export-palette",
+    "import-palette", "pick", "help",     "version"};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
@@ -64,10 +65,14 @@ const char* HelpText =
     "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
     "\n"
     "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
-    "  --to FORMAT            --convert で 1 つの形式だけを表示します\n"
+    "  --to FORMAT            --convert と --simulate で 1 つの形式だけを表示します\n"
     "                         (html, rgb, delphi, vb, cpp)\n"
     "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
-    "                         WCAG 2.2 の AA / AAA の判定を表示します\n"
+    "                         WCAG 2.2 の AA / AAA の判定、APCA の Lc を表示します\n"
+    "  --json                 --contrast の結果を JSON で表示します\n"
+    "  --simulate KIND COLOR  色覚の特性 KIND で見た色 COLOR を表示します\n"
+    "                         (protan: 1 型 / deutan: 2 型 / tritan: 3 型 /\n"
+    "                          achroma: 1 色覚; --to が無ければ設定の表示形式)\n"
     "  --export-palette FILE  保存した色を FILE に書き出します\n"
     "                         (.gpl は GIMP パレット、.css は CSS 変数、\n"
     "                         - は GIMP パレットを標準出力へ)\n"
@@ -107,13 +112,16 @@ constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
                                   {"vb", "Visual Basic", FormatVb},
                                   {"cpp", "C++", FormatCpp}};
 
+const Notation* NotationByKey(const QString& key) {
+    for (const Notation& n : Notations)
+        if (key.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) return &n;
+    return nullptr;
+}
+
 int Convert(const QString& text, const QString& to, bool toGiven) {
-    const Notation* only = nullptr;
-    if (toGiven) {
-        for (const Notation& n : Notations)
-            if (to.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) only = &n;
-        if (!only) return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
-    }
+    const Notation* only = toGiven ? NotationByKey(to) : nullptr;
+    if (toGiven && !only)
+        return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
     const ColorArgument color = ReadColor(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
@@ -125,24 +133,27 @@ int Convert(const QString& text, const QString& to, bool toGiven) {
     return ExitOk;
 }
 
-QString PassText(bool pass) {
-    return pass ? QStringLiteral("pass") : QStringLiteral("fail");
-}
-
-int Contrast(const QString& foreground, const QString& background) {
+int Contrast(const QString& foreground, const QString& background, bool json) {
     const ColorArgument fg = ReadColor(foreground);
     if (!fg.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("文字色"), foreground, fg.message));
     const ColorArgument bg = ReadColor(background);
     if (!bg.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("背景色"), background, bg.message));
-    const ContrastCheck check = CheckContrast(*fg.color, *bg.color);
-    Out("Contrast ratio: " + QString::fromStdString(RatioText(check)) + ":1");
-    Out("AA normal text (4.5:1): " + PassText(check.aaNormal));
-    Out("AAA normal text (7:1): " + PassText(check.aaaNormal));
-    Out("AA large text (3:1): " + PassText(check.aaLarge));
-    Out("AAA large text (4.5:1): " + PassText(check.aaaLarge));
-    return ExitOk;
+    return ContrastCommand(*fg.color, *bg.color, json);
+}
+
+int Simulate(const QString& kind, const QString& text, const QString& to, bool toGiven) {
+    const std::optional<Deficiency> deficiency = DeficiencyByName(kind);
+    if (!deficiency)
+        return Usage(U("--simulate には protan, deutan, tritan, achroma のどれかを指定して下さい"));
+    const Notation* only = toGiven ? NotationByKey(to) : nullptr;
+    if (toGiven && !only)
+        return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+    const ColorArgument color = ReadColor(text);
+    if (!color.color)
+        return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
+    return SimulateCommand(*deficiency, *color.color, only ? only->format : 0);
 }
 
 // The bytes given to a long option that takes a value ("--name VALUE" or "--name=VALUE", the
@@ -194,12 +205,15 @@ int RunCommand(int& argc, char** argv) {
     const QCommandLineOption convert("convert", {}, "TEXT");
     const QCommandLineOption to("to", {}, "FORMAT");
     const QCommandLineOption contrast("contrast", {}, "FG");
+    const QCommandLineOption json("json", {});
+    const QCommandLineOption simulate("simulate", {}, "KIND");
     const QCommandLineOption exportPalette("export-palette", {}, "FILE");
     const QCommandLineOption importPalette("import-palette", {}, "FILE");
     const QCommandLineOption pick("pick", {});
     const QCommandLineOption help(QStringList{"h", "help", "?"}, {});
     const QCommandLineOption version(QStringList{"v", "version"}, {});
-    parser.addOptions({convert, to, contrast, exportPalette, importPalette, pick, help, version});
+    parser.addOptions(
+        {convert, to, contrast, json, simulate, exportPalette, importPalette, pick, help, version});
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -220,19 +234,26 @@ int RunCommand(int& argc, char** argv) {
     }
 
     int commands = 0;
-    for (const QCommandLineOption* option : {&convert, &contrast, &exportPalette, &importPalette})
+    for (const QCommandLineOption* option :
+         {&convert, &contrast, &simulate, &exportPalette, &importPalette})
         if (parser.isSet(*option)) ++commands;
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
-                     : parser.isSet(to) ? U("--to は --convert と一緒に指定して下さい")
-                                        : U("コマンドを指定して下さい"));
-    if (parser.isSet(to) && !parser.isSet(convert))
-        return Usage(U("--to は --convert と一緒に指定して下さい"));
+                     : parser.isSet(to)
+                         ? U("--to は --convert か --simulate と一緒に指定して下さい")
+                     : parser.isSet(json) ? U("--json は --contrast と一緒に指定して下さい")
+                                          : U("コマンドを指定して下さい"));
+    if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate))
+        return Usage(U("--to は --convert か --simulate と一緒に指定して下さい"));
+    if (parser.isSet(json) && !parser.isSet(contrast))
+        return Usage(U("--json は --contrast と一緒に指定して下さい"));
     const QStringList rest = parser.positionalArguments();
-    const qsizetype wanted = parser.isSet(contrast) ? 1 : 0;
+    const qsizetype wanted = parser.isSet(contrast) || parser.isSet(simulate) ? 1 : 0;
     if (rest.size() != wanted) {
         if (parser.isSet(contrast))
             return Usage(U("--contrast には文字色と背景色の 2 つの色を指定して下さい"));
+        if (parser.isSet(simulate))
+            return Usage(U("--simulate には色覚の特性と色を 1 つずつ指定して下さい"));
         return Usage(U("余分な引数があります: ") + rest.constFirst());
     }
 
@@ -240,7 +261,11 @@ int RunCommand(int& argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (parser.isSet(convert))
         return Convert(parser.value(convert), parser.value(to), parser.isSet(to));
-    if (parser.isSet(contrast)) return Contrast(parser.value(contrast), rest.constFirst());
+    if (parser.isSet(contrast))
+        return Contrast(parser.value(contrast), rest.constFirst(), parser.isSet(json));
+    if (parser.isSet(simulate))
+        return Simulate(parser.value(simulate), rest.constFirst(), parser.value(to),
+                        parser.isSet(to));
     if (parser.isSet(exportPalette))
         return ExportPaletteCommand(RawOptionValue(argc, argv, "export-palette"));
     return ImportPaletteCommand(RawOptionValue(argc, argv, "import-palette"));

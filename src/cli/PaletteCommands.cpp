@@ -43,6 +43,8 @@ std::string ExeDir() {
     return (QCoreApplication::applicationDirPath() + "/").toStdString();
 }
 
+} // namespace
+
 // The settings the windows would start from, found as they find them but without creating
 // anything: the export only reads.
 SettingsArray CurrentSettings() {
@@ -59,6 +61,8 @@ SettingsArray CurrentSettings() {
     if (fs::exists(path, ec)) LoadSettingsFile(path.lexically_normal().string(), settings);
     return settings;
 }
+
+namespace {
 
 bool HasExtension(const std::string& file, const char* extension) {
     const std::string suffix = std::string(".") + extension;

@@ -2,6 +2,8 @@
 // palette file, and a GIMP palette stored into them as the menu import stores it.
 #pragma once
 
+#include "settings/SettingsFile.h"
+
 #include <string>
 
 namespace tintor {
@@ -9,5 +11,9 @@ namespace tintor {
 // file: the name's bytes as given on the command line.
 int ExportPaletteCommand(const std::string& file);
 int ImportPaletteCommand(const std::string& file);
+
+// The settings the windows would start from, found as they find them but without creating
+// anything. Errors of a damaged file are thrown.
+SettingsArray CurrentSettings();
 
 } // namespace tintor

@@ -225,16 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"HexFiveDigits", "#12345", NumberMessage}),
     test::ByName());
 
-TEST_F(CommandLineTest, ContrastPrintsRatioAndVerdicts) {
+TEST_F(CommandLineTest, ContrastPrintsRatioVerdictsAndLc) {
     Result r = Run({"--contrast", "#767676", "white"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Contrast ratio: 4.54:1\nAA normal text (4.5:1): pass\n"
                      "AAA normal text (7:1): fail\nAA large text (3:1): pass\n"
-                     "AAA large text (4.5:1): pass\n");
+                     "AAA large text (4.5:1): pass\nAA non-text (3:1): pass\n"
+                     "APCA Lc: 71.6\nAPCA level: content text (Lc 60)\n");
     const std::string below = Run({"--contrast", "#777", "#fff"}).out;
     EXPECT_EQ(below.substr(0, 23), "Contrast ratio: 4.47:1\n");
     EXPECT_NE(below.find("AA normal text (4.5:1): fail\n"), std::string::npos);
     EXPECT_EQ(Run({"--contrast", "white", "black"}).out.substr(0, 23), "Contrast ratio: 21.00:1");
+    // Light text on dark: Lc is negative; too little contrast for anything is said so.
+    EXPECT_NE(Run({"--contrast", "#aaa", "#000"}).out.find("APCA Lc: -56.2\n"), std::string::npos);
+    EXPECT_NE(Run({"--contrast", "#777", "#7a7a7a"}).out.find("APCA level: none (below Lc 15)\n"),
+              std::string::npos);
 }
 
 // Each wrong call names what it could not read, as typed, in Japanese.
@@ -255,6 +260,95 @@ TEST_F(CommandLineTest, MessagesNameTheArgumentThatCannotBeRead) {
     }
 }
 
+TEST_F(CommandLineTest, ContrastAsJson) {
+    Result r = Run({"--contrast", "#fff", "#888", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\n"
+                     "  \"foreground\": \"#FFFFFF\",\n"
+                     "  \"background\": \"#888888\",\n"
+                     "  \"ratio\": 3.54,\n"
+                     "  \"normal\": {\"aa\": false, \"aaa\": false},\n"
+                     "  \"large\": {\"aa\": true, \"aaa\": false},\n"
+                     "  \"nonText\": {\"aa\": true},\n"
+                     "  \"lc\": -68.5,\n"
+                     "  \"apcaLevel\": {\"use\": \"content text\", \"minimum\": 60}\n"
+                     "}\n");
+    r = Run({"--json", "--contrast", "#808080", "#808080"});
+    EXPECT_NE(r.out.find("\"ratio\": 1.00,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"nonText\": {\"aa\": false},"), std::string::npos);
+    EXPECT_NE(r.out.find("\"lc\": 0.0,\n  \"apcaLevel\": null\n}"), std::string::npos);
+    // A colour that cannot be read writes no half document.
+    r = Run({"--contrast", "#fff", "#12345", "--json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+}
+
+struct SimulateCase {
+    const char* name;
+    const char* kind;
+    const char* colour;
+    const char* seen; // HTML
+};
+
+void PrintTo(const SimulateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SimulateTest : public CommandLineTest, public ::testing::WithParamInterface<SimulateCase> {};
+
+TEST_P(SimulateTest, PrintsTheColourAsSeen) {
+    const Result r = Run({"--simulate", GetParam().kind, GetParam().colour, "--to", "html"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(GetParam().seen) + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// Full severity; each value within one unit of browsers' emulation of the same model.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SimulateTest,
+    ::testing::Values(SimulateCase{"ProtanRed", "protan", "red", "#6D5F00"},
+                      SimulateCase{"DeutanRed", "deutan", "#FF0000", "#A39000"},
+                      SimulateCase{"TritanBlue", "tritan", "0x00FF0000", "#006B96"},
+                      SimulateCase{"AchromaRed", "achroma", "255,000,000", "#7F7F7F"},
+                      SimulateCase{"KindInCapitals", "PROTAN", "white", "#FFFFFF"}),
+    test::ByName());
+
+TEST_F(CommandLineTest, SimulateUsesTheStoredFormatUnlessToIsGiven) {
+    // No settings yet: the first System.tri's format, HTML.
+    EXPECT_EQ(Run({"--simulate", "deutan", "red"}).out, "#A39000\n");
+    SettingsArray settings = FirstSettings();
+    settings[0] = "2";
+    WriteSettings(settings);
+    EXPECT_EQ(Run({"--simulate", "deutan", "red"}).out, "163,144,000\n");
+    EXPECT_EQ(Run({"--simulate=deutan", "red", "--to=delphi"}).out, "$000090A3\n");
+    // A format that is no number, or a settings file cut short: HTML, and still an answer.
+    settings[0] = "x";
+    WriteSettings(settings);
+    EXPECT_EQ(Run({"--simulate", "deutan", "red"}).out, "#A39000\n");
+    Write(SettingsFile(), "2\r\n");
+    const Result r = Run({"--simulate", "deutan", "red"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "#A39000\n");
+}
+
+TEST_F(CommandLineTest, SimulateRefusals) {
+    Result r = Run({"--simulate", "colourblind", "red"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("protan, deutan, tritan, achroma"), std::string::npos);
+    r = Run({"--simulate", "protan", "hello"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "tintor: " + std::string(NotationMessage) + "\n");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--simulate", "protan"},
+                                               {"--simulate", "protan", "red", "blue"},
+                                               {"--simulate", "protan", "red", "--to", "hex"},
+                                               {"--simulate", "protan", "red", "--json"}}) {
+        r = Run(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "") << args.back();
+    }
+}
+
 TEST_F(CommandLineTest, NeedsNoWindowSystem) {
     // A window program would fail without a display, and abort on a platform that is missing.
     for (const std::string platform : {"", "no-such-platform"}) {
@@ -268,8 +362,8 @@ TEST_F(CommandLineTest, NeedsNoWindowSystem) {
 TEST_F(CommandLineTest, HelpVersionAndWrongCalls) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--convert", "--to", "--contrast", "--export-palette",
-                               "--import-palette", "--pick", "--version"})
+    for (const char* option : {"--convert", "--to", "--contrast", "--json", "--simulate",
+                               "--export-palette", "--import-palette", "--pick", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(Run({"-h"}).out, help.out);
     EXPECT_EQ(Run({"--version"}).out.substr(0, 13), "TINTOR 1.22v\n");
@@ -282,7 +376,9 @@ TEST_F(CommandLineTest, HelpVersionAndWrongCalls) {
         {"--contrast", "red"},
         {"--convert"},
         {"--convert", "red", "extra"},
-        {"--export-palette", "colours.txt"}};
+        {"--export-palette", "colours.txt"},
+        {"--json"},
+        {"--convert", "red", "--json"}};
     for (const auto& args : wrong) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args[0];
