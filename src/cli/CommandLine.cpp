@@ -61,7 +61,7 @@ const char* HelpText =
     "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
     "\n"
     "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
-    "  --to FORMAT            --convert で 1 つの形式だけを表示します\n"
+    "  --to FORMAT            --convert と --pick で 1 つの形式だけを表示します\n"
     "                         (html, rgb, delphi, vb, cpp)\n"
     "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
     "                         WCAG 2.2 の AA / AAA の判定を表示します\n"
@@ -69,7 +69,8 @@ const char* HelpText =
     "                         (.gpl は GIMP パレット、.css は CSS 変数)\n"
     "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
     "                         (TINTOR の画面が開いていない時だけ)\n"
-    "  --pick                 画面上の色を拾います\n"
+    "  --pick                 画面上の色を拾います (TINTOR の画面が開いていれば\n"
+    "                         その画面で拾い、その色にします)\n"
     "  -h, --help             この説明を表示します\n"
     "  -v, --version          バージョンを表示します\n"
     "\n"
@@ -103,13 +104,20 @@ constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
                                   {"vb", "Visual Basic", FormatVb},
                                   {"cpp", "C++", FormatCpp}};
 
+// The notation --to names, or nothing for a name that is none.
+const Notation* NotationNamed(const QString& to) {
+    for (const Notation& n : Notations)
+        if (to.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) return &n;
+    return nullptr;
+}
+
+int UnknownNotation() {
+    return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+}
+
 int Convert(const QString& text, const QString& to, bool toGiven) {
-    const Notation* only = nullptr;
-    if (toGiven) {
-        for (const Notation& n : Notations)
-            if (to.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) only = &n;
-        if (!only) return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
-    }
+    const Notation* only = toGiven ? NotationNamed(to) : nullptr;
+    if (toGiven && !only) return UnknownNotation();
     const ColorArgument color = ReadColor(text);
     if (!color.color) return Fail(ExitBadInput, U(color.message));
     for (const Notation& n : Notations) {
@@ -170,7 +178,11 @@ int RunCommandLine(int& argc, char** argv) {
 
     // The picker reads its own arguments and needs a window system: it starts before any
     // application object exists.
-    if (parser.isSet(pick)) return RunPickHook(argc, argv);
+    if (parser.isSet(pick)) {
+        if (!parser.isSet(to)) return RunPickHook(argc, argv, 0);
+        const Notation* only = NotationNamed(parser.value(to));
+        return only ? RunPickHook(argc, argv, only->format) : UnknownNotation();
+    }
 
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -192,10 +204,10 @@ int RunCommandLine(int& argc, char** argv) {
         if (parser.isSet(*option)) ++commands;
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
-                     : parser.isSet(to) ? U("--to は --convert と一緒に指定して下さい")
+                     : parser.isSet(to) ? U("--to は --convert か --pick と一緒に指定して下さい")
                                         : U("コマンドを指定して下さい"));
     if (parser.isSet(to) && !parser.isSet(convert))
-        return Usage(U("--to は --convert と一緒に指定して下さい"));
+        return Usage(U("--to は --convert か --pick と一緒に指定して下さい"));
     const QStringList rest = parser.positionalArguments();
     const qsizetype wanted = parser.isSet(contrast) ? 1 : 0;
     if (rest.size() != wanted) {

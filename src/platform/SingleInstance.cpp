@@ -89,6 +89,10 @@ bool SingleInstance::Acquire() {
 void SingleInstance::Accept() {
     int peer;
     while ((peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
+        if (connection_) {
+            connection_(peer);
+            continue;
+        }
         // Every connection is a request to come to the front; its content is not needed.
         ::close(peer);
         if (activate_) activate_();

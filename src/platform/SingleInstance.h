@@ -25,6 +25,11 @@ public:
     bool Acquire();
     // Called in the running copy when another start asks for it.
     void OnActivationRequest(std::function<void()> handler) { activate_ = std::move(handler); }
+    // When set, each connection of another start is handed over (the handler owns the socket)
+    // instead of being taken as a request to come to the front.
+    void OnConnection(std::function<void(int fd)> handler) { connection_ = std::move(handler); }
+    // Where the running copy listens; another start may connect there (InstanceRequests.h).
+    QString SocketPath() const { return name_; }
 
 private:
     void Accept();
@@ -34,6 +39,7 @@ private:
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::function<void()> activate_;
+    std::function<void(int fd)> connection_;
 };
 
 } // namespace tintor
