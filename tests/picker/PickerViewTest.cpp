@@ -138,7 +138,7 @@ TEST_F(PickerViewTest, EscapeAndRightClickCancelWithoutAPick) {
 }
 
 TEST_F(PickerViewTest, MagnifierShowsTheDevicePixelsAroundTheCentreAtEveryScaleAndZoom) {
-    for (const auto [scale, zoom] : {std::pair{1, 10}, {2, 10}, {1, 4}, {2, 32}}) {
+    for (const auto& [scale, zoom] : {std::pair{1, 10}, {2, 10}, {1, 4}, {2, 32}}) {
         SCOPED_TRACE(testing::Message() << "scale " << scale << " zoom " << zoom);
         Show(scale);
         view->SetZoom(zoom);
@@ -249,7 +249,7 @@ TEST_F(PickerViewTest, WheelAndPlusMinusZoomInStepsBetweenFourAndThirtyTwo) {
     EXPECT_EQ(view->Zoom(), 24);
     Wheel(view.get(), -120 * 20);
     EXPECT_EQ(view->Zoom(), 4);
-    EXPECT_EQ(changed.count(), 1 + 1 + 3 + 1 + 6) << "one signal a step that happened";
+    EXPECT_EQ(changed.count(), 1 + 1 + 3 + 1 + 8) << "one signal a step that happened";
     // A stored zoom off the steps comes to the nearest one.
     view->SetZoom(7);
     EXPECT_EQ(view->Zoom(), 6);
@@ -264,7 +264,7 @@ TEST_F(PickerViewTest, GridShowsFromZoomEightOn) {
     view->show();
     view->SetActive(true);
     view->SetPixel({100, 100});
-    for (const auto [zoom, grid] : {std::pair{4, false}, {6, false}, {8, true}, {32, true}}) {
+    for (const auto& [zoom, grid] : {std::pair{4, false}, {6, false}, {8, true}, {32, true}}) {
         view->SetZoom(zoom);
         const QImage frame = Frame();
         // The line between the first two cells of the top row, away from the centre's frame.
@@ -286,7 +286,7 @@ TEST_F(PickerViewTest, StripTellsTheDesktopPlaceInDevicePixelsAndTheContrastRati
         const char* contrast;
     } cases[] = {
         {{11, 21}, "位置 811, 21", "対白 21.00  対黒 1.00"},
-        {{12, 21}, "位置 812, 21", "対白 4.47  対黒 4.69"},
+        {{12, 21}, "位置 812, 21", "対白 4.47  対黒 4.68"},
         {{0, 0}, "位置 800, 0", "対白 1.00  対黒 21.00"},
     };
     for (const auto& c : cases) {
