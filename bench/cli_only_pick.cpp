@@ -3,7 +3,7 @@
 
 namespace tintor {
 
-int RunPickHook(int&, char**) {
+int RunPickHook(int&, char**, int) {
     return ExitFailed;
 }
 

@@ -4,6 +4,7 @@
 #include "picker/PickerView.h"
 #include "picker/ScreenPicker.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,32 @@ BENCHMARK(BM_PickerFirstFrame)
     ->Name("picker/FirstFrame")
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A pointer move to the magnifier: the cross-hair goes to the next pixel and what the
+// magnifier covered before and covers now is repainted, on a 4K screen at scale 2 (the view's
+// 1920 x 1080 logical pixels over 3840 x 2160 device pixels) at the default zoom and the largest.
+void BM_PickerPointerMove(benchmark::State& state) {
+    const ScreenShot shot = Screen(1920, 1080, 2);
+    PickerView view(shot, [](TColor c) { return PickerCodeText(FormatHtml, c); });
+    view.SetZoom(static_cast<int>(state.range(0)));
+    view.SetPixel({1200, 800});
+    view.SetActive(true);
+    view.show();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth along a diagonal, so every move lands on a new pixel.
+        const int d = (step++ % 64) * 3;
+        view.SetPixel({1200 + d, 800 + d});
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PickerPointerMove)
+    ->Name("picker/PointerMove")
+    ->Arg(10)
+    ->Arg(32)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

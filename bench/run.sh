@@ -219,7 +219,7 @@ fi
 echo "Core operations and handlers: Google Benchmark" >&2
 # The memory benchmarks carry a counter the others lack, so they write a file of their own.
 for part in time memory; do
-    if [ $part = time ]; then filter='^(core|handler)/'; else filter='^import/'; fi
+    if [ $part = time ]; then filter='^(core|handler|picker)/'; else filter='^import/'; fi
     "$build/tintor_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
         --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
         --benchmark_out="$work/bench-$part.csv" --benchmark_out_format=csv >"$work/bench.txt" 2>&1 || {
@@ -313,6 +313,11 @@ END {
             # The data flush before the rename waits for the disk off the CPU.
             row("SaveSettings median (CPU)", human(cpu[name]), "200 us", cpu[name] / 2e5, "1.00")
             info("  SaveSettings median (wall)", human(real[name]))
+        } else if (name ~ /^picker\/FirstFrame\/1920\/1080\/1/) {
+            # The picker's start to the frozen screen shown, less the grab (X only).
+            row("picker start to frozen screen, 1920x1080", human(real[name]), "100 ms", real[name] / 1e8, "1.00")
+        } else if (name ~ /^picker\/PointerMove/) {
+            row(name " repaint, 3840x2160 @2", human(real[name]), "4 ms", real[name] / 4e6, "1.00")
         } else if (name ~ /^picker\//) {
             info(name " (wall, cold)", human(real[name]))
         } else if (name == "core/SaveSettingsFile") {

@@ -65,7 +65,7 @@ const char* HelpText =
     "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
     "\n"
     "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
-    "  --to FORMAT            --convert と --simulate で 1 つの形式だけを表示します\n"
+    "  --to FORMAT            --convert、--simulate と --pick で 1 つの形式だけを表示します\n"
     "                         (html, rgb, delphi, vb, cpp)\n"
     "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
     "                         WCAG 2.2 の AA / AAA の判定、APCA の Lc を表示します\n"
@@ -78,7 +78,8 @@ const char* HelpText =
     "                         - は GIMP パレットを標準出力へ)\n"
     "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
     "                         (- は標準入力から。TINTOR の画面が開いていない時だけ)\n"
-    "  --pick                 画面上の色を拾います\n"
+    "  --pick                 画面上の色を拾います (TINTOR の画面が開いていれば\n"
+    "                         その画面で拾い、その色にします)\n"
     "  -h, --help             この説明を表示します\n"
     "  -v, --version          バージョンを表示します\n"
     "\n"
@@ -116,6 +117,10 @@ const Notation* NotationByKey(const QString& key) {
     for (const Notation& n : Notations)
         if (key.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) return &n;
     return nullptr;
+}
+
+int UnknownNotation() {
+    return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
 }
 
 int Convert(const QString& text, const QString& to, bool toGiven) {
@@ -218,7 +223,11 @@ int RunCommand(int& argc, char** argv) {
 
     // The picker reads its own arguments and needs a window system: it starts before any
     // application object exists.
-    if (parser.isSet(pick)) return RunPickHook(argc, argv);
+    if (parser.isSet(pick)) {
+        if (!parser.isSet(to)) return RunPickHook(argc, argv, 0);
+        const Notation* only = NotationByKey(parser.value(to));
+        return only ? RunPickHook(argc, argv, only->format) : UnknownNotation();
+    }
 
     if (!parsed) {
         return Usage(ParserErrorMessage(parser, arguments));
@@ -240,11 +249,11 @@ int RunCommand(int& argc, char** argv) {
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
                      : parser.isSet(to)
-                         ? U("--to は --convert か --simulate と一緒に指定して下さい")
+                         ? U("--to は --convert、--simulate か --pick と一緒に指定して下さい")
                      : parser.isSet(json) ? U("--json は --contrast と一緒に指定して下さい")
                                           : U("コマンドを指定して下さい"));
     if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate))
-        return Usage(U("--to は --convert か --simulate と一緒に指定して下さい"));
+        return Usage(U("--to は --convert、--simulate か --pick と一緒に指定して下さい"));
     if (parser.isSet(json) && !parser.isSet(contrast))
         return Usage(U("--json は --contrast と一緒に指定して下さい"));
     const QStringList rest = parser.positionalArguments();

@@ -16,7 +16,8 @@ bool IsCommandLineCall(int argc, char** argv);
 // Runs the command line; returns the exit status. Call before any QApplication exists.
 int RunCommandLine(int& argc, char** argv);
 
-// --pick, the screen picker's command (PickHook.cpp).
-int RunPickHook(int& argc, char** argv);
+// --pick, the screen picker's command (PickHook.cpp); format: the display format --to names,
+// or 0 for the stored one.
+int RunPickHook(int& argc, char** argv, int format);
 
 } // namespace tintor

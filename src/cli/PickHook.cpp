@@ -4,8 +4,8 @@
 
 namespace tintor {
 
-int RunPickHook(int& argc, char** argv) {
-    return RunPickCommand(argc, argv);
+int RunPickHook(int& argc, char** argv, int format) {
+    return RunPickCommand(argc, argv, format);
 }
 
 } // namespace tintor

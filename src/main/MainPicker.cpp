@@ -2,6 +2,7 @@
 // the pick, which sets the colour as an OK in the panel's colour chooser does.
 #include "main/MainUnit.h"
 
+#include "picker/PickerPrefs.h"
 #include "picker/ScreenPicker.h"
 #include "settings/SettingsEntries.h"
 
@@ -54,19 +55,26 @@ void TMainForm::CreatePickerItems() {
 }
 
 void TMainForm::mnuPickScreenColorClick() {
+    const PickOutcome outcome = PickScreenColor();
+    if (outcome.kind == PickOutcome::Unavailable) platform_.ShowMessage(outcome.message);
+}
+
+PickOutcome TMainForm::PickScreenColor() {
     // The magnifier shows the text box's notation; HTML where the stored number names none.
     const int shown = TryDisplayFormat(Settings).value_or(0);
-    const PickOutcome outcome = RunScreenPicker(platform_, shown);
-    if (outcome.kind == PickOutcome::Unavailable) {
-        platform_.ShowMessage(outcome.message);
-        return;
-    }
-    if (outcome.kind != PickOutcome::Picked) return;
+    const PickOutcome outcome =
+        RunScreenPicker(platform_, {shown, PickerPrefsPath(platform_.SettingsPath())});
+    if (outcome.kind != PickOutcome::Picked) return outcome;
 
+    // Each pick of the run becomes current in turn, as a pick in the colour chooser would;
+    // the last one stays.
     const int n = DisplayFormat(Settings);
-    if (const auto text = FormatColorText(n, outcome.color)) CopyEdit->SetBytes(*text);
-    currentColor_.setColor(outcome.color, ColorOrigin::Picker);
-    CopyEdit->Redraw();
+    for (const TColor color : outcome.picks) {
+        if (const auto text = FormatColorText(n, color)) CopyEdit->SetBytes(*text);
+        currentColor_.setColor(color, ColorOrigin::Picker);
+        CopyEdit->Redraw();
+    }
+    return outcome;
 }
 
 } // namespace tintor

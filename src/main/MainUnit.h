@@ -24,6 +24,7 @@
 namespace tintor {
 
 class TColorSaveForm;
+struct PickOutcome;
 
 class TMainForm : public QWidget, public MainWindowLink {
     Q_OBJECT
@@ -48,6 +49,10 @@ public:
     std::string ShownText() const override;
     void PutColor(TColor color, const std::string& text) override;
     void ApplyStayOnTop(bool onTop) override;
+
+    // Runs the screen picker as its menu item does and makes each pick current in turn; for a
+    // pick asked from outside the window (tintor --pick), which reports the outcome itself.
+    PickOutcome PickScreenColor();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

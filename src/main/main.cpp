@@ -2,8 +2,11 @@
 #include "cli/CommandLine.h"
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
+#include "picker/RemotePick.h"
+#include "picker/ScreenPicker.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
+#include "platform/InstanceRequests.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
@@ -67,11 +70,20 @@ int main(int argc, char** argv) {
         mainForm.Guard([&] { colorSaveForm->FormCreate(); });
     });
 
-    instance.OnActivationRequest([&] {
+    // Another start asks over the single-copy socket: to come to the front, or (tintor --pick)
+    // to pick, which this window does as its menu item would and answers with the outcome.
+    tintor::InstanceRequests requests;
+    requests.OnOther([&] {
         mainForm.showNormal();
         mainForm.raise();
         mainForm.activateWindow();
     });
+    requests.On(tintor::PickRequest, [&](const tintor::InstanceRequests::Reply& reply) {
+        tintor::PickOutcome outcome;
+        mainForm.Guard([&] { outcome = mainForm.PickScreenColor(); });
+        reply(tintor::PickAnswer(outcome));
+    });
+    instance.OnConnection([&](int fd) { requests.Take(fd); });
 
     // Asked to end by a signal: close as the close button does, so the settings are stored.
     tintor::OnQuitSignals([&] { mainForm.close(); });

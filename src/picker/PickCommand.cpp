@@ -1,6 +1,9 @@
-// The command-line picker: no main window, no single-copy lock, nothing saved.
+// The command-line picker: asks the running window first; alone it has no main window, no
+// single-copy lock, and leaves System.tri as it is.
 #include "picker/PickCommand.h"
 
+#include "picker/PickerPrefs.h"
+#include "picker/RemotePick.h"
 #include "picker/ScreenPicker.h"
 #include "platform/DisplayCheck.h"
 #include "platform/InstallPaths.h"
@@ -11,8 +14,44 @@
 #include <QApplication>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace tintor {
+
+namespace {
+
+// The file the picker remembers its choices in: beside the user's System.tri, also before
+// the first window run has created it.
+std::string PrefsPathFor(const std::string& settingsRead, const std::string& exeDir,
+                         const std::string& configHome) {
+    const std::string own = configHome + "/tintor/System.tri";
+    if (settingsRead == own || settingsRead == exeDir + "System.tri")
+        return PickerPrefsPath(settingsRead);
+    return PickerPrefsPath(own);
+}
+
+// The picks of a run without a window go into the history as the window's picks do. The
+// history file has no writer in this build yet: this is the one place its call goes.
+void AddToHistory(const std::string& /*settingsPath*/, const std::vector<TColor>& /*picks*/) {}
+
+int Report(const PickOutcome& outcome, int format) {
+    switch (outcome.kind) {
+    case PickOutcome::Picked:
+        for (const TColor color : outcome.picks)
+            std::printf("%s\n", PickerCodeText(format, color).toUtf8().constData());
+        return 0;
+    case PickOutcome::Cancelled:
+        return 1;
+    case PickOutcome::Unavailable:
+        break;
+    }
+    QString message = outcome.message;
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fprintf(stderr, "tintor: %s\n", message.toUtf8().constData());
+    return 2;
+}
+
+} // namespace
 
 int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome) {
     const std::string path = SettingsPathToRead(exeDir, configHome);
@@ -28,7 +67,7 @@ int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome
     return TryDisplayFormat(settings).value_or(0);
 }
 
-int RunPickCommand(int& argc, char** argv) {
+int RunPickCommand(int& argc, char** argv, int format) {
     // As the windowed program: through XWayland on a Wayland session, where the portal picks.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -45,21 +84,23 @@ int RunPickCommand(int& argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     QtPlatform platform;
-    const int format = StoredDisplayFormat(platform.ExeDir(), ConfigHome());
-    const PickOutcome outcome = RunScreenPicker(platform, format);
-    switch (outcome.kind) {
-    case PickOutcome::Picked:
-        std::printf("%s\n", PickerCodeText(format, outcome.color).toUtf8().constData());
-        return 0;
-    case PickOutcome::Cancelled:
-        return 1;
-    case PickOutcome::Unavailable:
-        break;
+    const std::string exeDir = platform.ExeDir();
+    const std::string configHome = ConfigHome();
+    const std::string settingsPath = SettingsPathToRead(exeDir, configHome);
+    const int shown = StoredDisplayFormat(exeDir, configHome);
+    const int printed = format != 0 ? format : shown;
+
+    // A window on the same settings picks for us: one picker, and the pick is its colour.
+    if (!settingsPath.empty()) {
+        if (const std::optional<PickOutcome> outcome =
+                PickInRunningWindow(QString::fromStdString(settingsPath)))
+            return Report(*outcome, printed);
     }
-    QString message = outcome.message;
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    std::fprintf(stderr, "tintor: %s\n", message.toUtf8().constData());
-    return 2;
+
+    const PickOutcome outcome =
+        RunScreenPicker(platform, {shown, PrefsPathFor(settingsPath, exeDir, configHome)});
+    if (outcome.kind == PickOutcome::Picked) AddToHistory(settingsPath, outcome.picks);
+    return Report(outcome, printed);
 }
 
 } // namespace tintor

@@ -1,5 +1,9 @@
-// Drawing the frozen screen and the magnifier, and following the pointer and the keys.
+// Drawing the frozen screen and the magnifier, and following the pointer, the wheel and the
+// keys.
 #include "picker/PickerView.h"
+
+#include "colour/Contrast.h"
+#include "platform/FontFit.h"
 
 #include <QCursor>
 #include <QFont>
@@ -7,10 +11,76 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace tintor {
+
+namespace {
+
+constexpr std::array<int, 10> Zooms = {4, 5, 6, 8, 10, 12, 16, 20, 24, 32};
+
+// The same text with every '#' replaced by each digit in turn: the widest of them is the widest
+// such a text can be, whatever the digits.
+QStringList DigitVariants(const QString& pattern) {
+    QStringList texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QString text = pattern;
+        text.replace(QChar('#'), QChar(digit));
+        texts << text;
+    }
+    return texts;
+}
+
+QString PlaceTextOf(int x, int y) {
+    return QStringLiteral("位置 %1, %2").arg(x).arg(y);
+}
+
+QString ContrastTextOf(const QString& white, const QString& black) {
+    return QStringLiteral("対白 %1  対黒 %2").arg(white, black);
+}
+
+enum class Row { Code, Place, Contrast, Hint };
+
+// The font a row of the strip is drawn in at a width: the designed size, or smaller where the
+// widest text the row may hold would not fit. Measured once a row and width, so a pointer move
+// only draws.
+QFont RowFont(Row row, int width, const QString& hint = {}) {
+    static std::map<std::pair<int, QString>, QFont> fitted;
+    const auto key = std::make_pair(static_cast<int>(row) * 100000 + width, hint);
+    if (const auto found = fitted.find(key); found != fitted.end()) return found->second;
+    QFont designed;
+    designed.setPixelSize(row == Row::Code || row == Row::Hint ? 14 : 12);
+    QFont font;
+    switch (row) {
+    case Row::Code:
+        font = FittedFont(designed, width, &WidestColourTexts);
+        break;
+    case Row::Place:
+        font =
+            FittedFont(designed, width, DigitVariants(PlaceTextOf(-8888, 88888).replace('8', '#')));
+        break;
+    case Row::Contrast:
+        font = FittedFont(designed, width, DigitVariants(ContrastTextOf("##.##", "##.##")));
+        break;
+    case Row::Hint:
+        font = FittedFont(designed, width, QStringList{hint});
+        break;
+    }
+    if (fitted.size() > 256) fitted.clear();
+    fitted.emplace(key, font);
+    return font;
+}
+
+} // namespace
+
+std::span<const int> PickerView::ZoomSteps() {
+    return Zooms;
+}
 
 PickerView::PickerView(ScreenShot shot, std::function<QString(TColor)> codeText, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -58,24 +128,80 @@ QString PickerView::CodeText() const {
     return codeText_ ? codeText_(PixelColor()) : QString();
 }
 
+QString PickerView::PlaceText() const {
+    // The desktop's device pixels: where the screen starts, at its own scale, plus the pixel.
+    const int x = static_cast<int>(std::lround(shot_.geometry.x() * ScaleX())) + pixel_.x();
+    const int y = static_cast<int>(std::lround(shot_.geometry.y() * ScaleY())) + pixel_.y();
+    return PlaceTextOf(x, y);
+}
+
+QString PickerView::ContrastText() const {
+    const TColor color = PixelColor();
+    return ContrastTextOf(QString::fromStdString(RatioText(CheckContrast(color, clWhite))),
+                          QString::fromStdString(RatioText(CheckContrast(color, clBlack))));
+}
+
 void PickerView::SetPixel(QPoint pixel) {
     pixel.setX(std::clamp(pixel.x(), 0, std::max(0, shot_.image.width() - 1)));
     pixel.setY(std::clamp(pixel.y(), 0, std::max(0, shot_.image.height() - 1)));
     if (pixel == pixel_) return;
     const QRect before = MagnifierRect();
+    const QRect hintBefore = HintRect();
     pixel_ = pixel;
-    if (active_) update(QRegion(before) | MagnifierRect());
+    UpdateAround(before, hintBefore);
 }
 
 void PickerView::SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    update(MagnifierRect());
+    update(QRegion(MagnifierRect()) | HintRect());
+}
+
+void PickerView::SetZoom(int zoom) {
+    // The step nearest the asked zoom: a stored or scripted value off the steps still works.
+    int best = DefaultZoom;
+    for (int step : Zooms)
+        if (std::abs(step - zoom) < std::abs(best - zoom)) best = step;
+    if (best == zoom_) return;
+    const QRect before = MagnifierRect();
+    const QRect hintBefore = HintRect();
+    zoom_ = best;
+    UpdateAround(before, hintBefore);
+}
+
+void PickerView::StepZoom(int direction) {
+    const auto at = std::find(Zooms.begin(), Zooms.end(), zoom_);
+    const auto index = static_cast<int>(at - Zooms.begin()) + direction;
+    if (index < 0 || index >= static_cast<int>(Zooms.size())) return;
+    SetZoom(Zooms[static_cast<std::size_t>(index)]);
+    emit zoomChanged(zoom_);
+}
+
+int PickerView::Cells() const {
+    const int cells = Span / zoom_;
+    return cells % 2 == 0 ? cells - 1 : cells;
+}
+
+void PickerView::SetHint(const QString& hint) {
+    if (hint == hint_) return;
+    const QRect before = HintRect();
+    hint_ = hint;
+    update(QRegion(before) | HintRect());
+}
+
+QRect PickerView::HintRect() const {
+    if (hint_.isEmpty() || !active_) return {};
+    const int w = std::min(width() - 8, 720);
+    const int h = 28;
+    const int x = (width() - w) / 2;
+    // At the top, or at the bottom while the magnifier stands in the top band.
+    const bool top = MagnifierRect().top() > h + 8;
+    return {x, top ? 4 : height() - h - 4, w, h};
 }
 
 QRect PickerView::MagnifierRect() const {
-    const int w = Cells * CellSize + 2;
-    const int h = Cells * CellSize + LabelHeight + 2;
+    const int w = Cells() * CellSize() + 2;
+    const int h = Cells() * CellSize() + LabelHeight + 2;
     const QPointF p = PointOf(pixel_);
     // Below and right of the pointer; on the other side where that leaves the screen.
     int x = static_cast<int>(p.x()) + Offset;
@@ -87,7 +213,7 @@ QRect PickerView::MagnifierRect() const {
 
 QRect PickerView::CellsRect() const {
     const QRect m = MagnifierRect();
-    return {m.x() + 1, m.y() + 1, Cells * CellSize, Cells * CellSize};
+    return {m.x() + 1, m.y() + 1, Cells() * CellSize(), Cells() * CellSize()};
 }
 
 QRect PickerView::LabelRect() const {
@@ -95,24 +221,39 @@ QRect PickerView::LabelRect() const {
     return {cells.x(), cells.bottom() + 1, cells.width(), LabelHeight};
 }
 
-void PickerView::paintEvent(QPaintEvent*) {
+void PickerView::UpdateAround(const QRect& magnifierBefore, const QRect& hintBefore) {
+    if (!active_) return;
+    QRegion dirty = QRegion(magnifierBefore) | MagnifierRect();
+    const QRect hint = HintRect();
+    if (hint != hintBefore) dirty |= QRegion(hintBefore) | hint;
+    update(dirty);
+}
+
+void PickerView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The picture covers the view at its device pixels; no smoothing, so every pixel stays
-    // the colour it was.
-    painter.drawImage(QRectF(rect()), shot_.image);
-    if (active_) DrawMagnifier(painter);
+    // the colour it was. Only the part to repaint is drawn.
+    const QRect area = event->rect();
+    const QRectF source(area.x() * ScaleX(), area.y() * ScaleY(), area.width() * ScaleX(),
+                        area.height() * ScaleY());
+    painter.drawImage(QRectF(area), shot_.image, source);
+    if (!active_) return;
+    DrawMagnifier(painter);
+    if (!hint_.isEmpty()) DrawHint(painter);
 }
 
 void PickerView::DrawMagnifier(QPainter& painter) const {
     const QRect cells = CellsRect();
+    const int cellSize = CellSize();
+    const int count = Cells();
     painter.fillRect(MagnifierRect(), Qt::black);
 
-    const int half = Cells / 2;
-    for (int row = 0; row < Cells; ++row) {
-        for (int column = 0; column < Cells; ++column) {
+    const int half = count / 2;
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < count; ++column) {
             const QPoint source = pixel_ + QPoint(column - half, row - half);
-            const QRect cell(cells.x() + column * CellSize, cells.y() + row * CellSize, CellSize,
-                             CellSize);
+            const QRect cell(cells.x() + column * cellSize, cells.y() + row * cellSize, cellSize,
+                             cellSize);
             if (shot_.image.valid(source)) {
                 painter.fillRect(cell, QColor::fromRgb(shot_.image.pixel(source)));
             } else {
@@ -123,37 +264,55 @@ void PickerView::DrawMagnifier(QPainter& painter) const {
         }
     }
 
-    // The grid: a line between neighbouring cells, grey so it shows on dark and light alike.
-    painter.setPen(QColor(128, 128, 128, 140));
-    for (int k = 1; k < Cells; ++k) {
-        const int x = cells.x() + k * CellSize;
-        const int y = cells.y() + k * CellSize;
-        painter.drawLine(x, cells.top(), x, cells.bottom());
-        painter.drawLine(cells.left(), y, cells.right(), y);
+    // The grid, from the zoom where cells are big enough to tell apart: a line between
+    // neighbouring cells, grey so it shows on dark and light alike.
+    if (zoom_ >= GridZoom) {
+        painter.setPen(QColor(128, 128, 128, 140));
+        for (int k = 1; k < count; ++k) {
+            const int x = cells.x() + k * cellSize;
+            const int y = cells.y() + k * cellSize;
+            painter.drawLine(x, cells.top(), x, cells.bottom());
+            painter.drawLine(cells.left(), y, cells.right(), y);
+        }
     }
 
     // The centre pixel framed: white on the cell's own border, black around it. An outline of
     // QRect(x, y, w, h) covers x to x + w.
-    const int cx = cells.x() + half * CellSize;
-    const int cy = cells.y() + half * CellSize;
+    const int cx = cells.x() + half * cellSize;
+    const int cy = cells.y() + half * cellSize;
     painter.setPen(Qt::black);
-    painter.drawRect(QRect(cx - 1, cy - 1, CellSize + 1, CellSize + 1));
+    painter.drawRect(QRect(cx - 1, cy - 1, cellSize + 1, cellSize + 1));
     painter.setPen(Qt::white);
-    painter.drawRect(QRect(cx, cy, CellSize - 1, CellSize - 1));
+    painter.drawRect(QRect(cx, cy, cellSize - 1, cellSize - 1));
 
-    // The strip: the colour as a swatch and its code, white on a dark ground.
+    // The strip: the colour as a swatch and its code, then its place and its contrast ratios,
+    // white on a dark ground, each in the largest font its widest text fits at.
     const QRect label = LabelRect();
     painter.fillRect(label, QColor(32, 32, 32));
-    const QRect swatch(label.x() + 4, label.y() + 4, label.height() - 8, label.height() - 8);
+    const QRect codeRow(label.x(), label.y(), label.width(), RowHeight);
+    const QRect swatch(codeRow.x() + 4, codeRow.y() + 3, RowHeight - 6, RowHeight - 6);
     painter.fillRect(swatch, QColor::fromRgb(shot_.image.valid(pixel_) ? shot_.image.pixel(pixel_)
                                                                        : qRgb(0, 0, 0)));
     painter.setPen(Qt::white);
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-    QFont font = painter.font();
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.drawText(label.adjusted(swatch.right() + 6 - label.x(), 0, -4, 0),
-                     Qt::AlignVCenter | Qt::AlignLeft, CodeText());
+    const QRect codeText = codeRow.adjusted(swatch.right() + 6 - codeRow.x(), 0, -4, 0);
+    painter.setFont(RowFont(Row::Code, codeText.width()));
+    painter.drawText(codeText, Qt::AlignVCenter | Qt::AlignLeft, CodeText());
+    const QRect placeRow = codeRow.translated(0, RowHeight).adjusted(4, 0, -4, 0);
+    painter.setFont(RowFont(Row::Place, placeRow.width()));
+    painter.drawText(placeRow, Qt::AlignVCenter | Qt::AlignLeft, PlaceText());
+    const QRect contrastRow = placeRow.translated(0, RowHeight);
+    painter.setFont(RowFont(Row::Contrast, contrastRow.width()));
+    painter.drawText(contrastRow, Qt::AlignVCenter | Qt::AlignLeft, ContrastText());
+}
+
+void PickerView::DrawHint(QPainter& painter) const {
+    const QRect box = HintRect();
+    painter.fillRect(box, QColor(32, 32, 32, 230));
+    painter.setPen(QColor(255, 255, 255));
+    const QRect text = box.adjusted(8, 0, -8, 0);
+    painter.setFont(RowFont(Row::Hint, text.width(), hint_));
+    painter.drawText(text, Qt::AlignCenter, hint_);
 }
 
 void PickerView::Follow(QPointF local) {
@@ -183,8 +342,22 @@ void PickerView::mouseReleaseEvent(QMouseEvent* event) {
         emit cancelled();
     } else if (event->button() == Qt::LeftButton) {
         if (event->position().toPoint() != lastWarp_) SetPixel(PixelAt(event->position()));
-        emit picked(PixelColor());
+        emit picked(PixelColor(), event->modifiers().testFlag(Qt::ShiftModifier));
     }
+}
+
+void PickerView::wheelEvent(QWheelEvent* event) {
+    // One notch (120) is one zoom step; smaller turns add up.
+    wheelRest_ += event->angleDelta().y();
+    while (wheelRest_ >= 120) {
+        wheelRest_ -= 120;
+        StepZoom(+1);
+    }
+    while (wheelRest_ <= -120) {
+        wheelRest_ += 120;
+        StepZoom(-1);
+    }
+    event->accept();
 }
 
 void PickerView::enterEvent(QEnterEvent* event) {
@@ -201,7 +374,8 @@ void PickerView::MoveBy(int dx, int dy) {
 }
 
 void PickerView::keyPressEvent(QKeyEvent* event) {
-    const int step = event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const int step = shift ? 10 : 1;
     switch (event->key()) {
     case Qt::Key_Left:
         return MoveBy(-step, 0);
@@ -211,16 +385,31 @@ void PickerView::keyPressEvent(QKeyEvent* event) {
         return MoveBy(0, -step);
     case Qt::Key_Down:
         return MoveBy(0, step);
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // "+" without Shift on most layouts
+        return StepZoom(+1);
+    case Qt::Key_Minus:
+        return StepZoom(-1);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit picked(PixelColor());
+        emit picked(PixelColor(), shift);
         return;
     case Qt::Key_Escape:
         emit cancelled();
         return;
+    case Qt::Key_Menu:
+        emit menuRequested(mapToGlobal(MagnifierRect().bottomLeft()));
+        return;
+    case Qt::Key_F10:
+        if (shift) {
+            emit menuRequested(mapToGlobal(MagnifierRect().bottomLeft()));
+            return;
+        }
+        break;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace tintor

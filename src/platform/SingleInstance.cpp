@@ -165,12 +165,10 @@ void SingleInstance::SetAcceptForTesting(AcceptFunction function) {
     acceptOverride = function;
 }
 
-SingleInstance::Outcome SingleInstance::Acquire(bool answer) {
+bool SingleInstance::Locate() {
+    if (dirFd_ >= 0) return true;
     dirFd_ = PrivateDirectory(dir_);
-    if (dirFd_ < 0) {
-        problem_ = U("TINTOR の二重起動を防ぐための自分専用のフォルダを作れません");
-        return Outcome::NoPlace;
-    }
+    if (dirFd_ < 0) return false;
     const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(FileIdentity(key_)),
                                                      QCryptographicHash::Sha1)
                                 .toHex();
@@ -178,6 +176,18 @@ SingleInstance::Outcome SingleInstance::Acquire(bool answer) {
     socketPath_ = dir_ + "/" + name_ + ".sock";
     if (socketPath_.size() >= sizeof(sockaddr_un::sun_path))
         socketPath_ = "/proc/self/fd/" + std::to_string(dirFd_) + "/" + name_ + ".sock";
+    return true;
+}
+
+QString SingleInstance::SocketPath() {
+    return Locate() ? QString::fromLocal8Bit(socketPath_) : QString();
+}
+
+SingleInstance::Outcome SingleInstance::Acquire(bool answer) {
+    if (!Locate()) {
+        problem_ = U("TINTOR の二重起動を防ぐための自分専用のフォルダを作れません");
+        return Outcome::NoPlace;
+    }
 
     // A lock file that cannot be opened (left unreadable, or not a file) is replaced: only the
     // kernel's lock on it counts, never what it holds.
@@ -253,9 +263,14 @@ void SingleInstance::Accept() {
             }
             return;
         }
-        // Every connection of this user is a request to come to the front; its content is not
-        // needed. Others cannot reach the socket; should one, it is ignored.
+        // Others cannot reach the socket; should one, it is ignored.
         const bool ours = PeerIsUs(peer);
+        if (ours && connection_) {
+            connection_(peer);
+            continue;
+        }
+        // Without a handler, every connection is a request to come to the front; its content is
+        // not needed.
         ::close(peer);
         if (ours && activate_) activate_();
     }

@@ -35,6 +35,12 @@ public:
 
     // Called in the running copy when another start asks for it.
     void OnActivationRequest(std::function<void()> handler) { activate_ = std::move(handler); }
+    // When set, each connection of another start is handed over (the handler owns the socket)
+    // instead of being taken as a request to come to the front.
+    void OnConnection(std::function<void(int fd)> handler) { connection_ = std::move(handler); }
+    // Where the running copy listens; another start may connect there (InstanceRequests.h).
+    // Empty when there is no private directory for it.
+    QString SocketPath();
 
     // The private directory and the names in it, for tests.
     const std::string& Directory() const { return dir_; }
@@ -45,6 +51,8 @@ public:
     static void SetAcceptForTesting(AcceptFunction function);
 
 private:
+    // Finds (and creates) the private directory and the names of the lock and the socket.
+    bool Locate();
     void Accept();
     bool Listen();
 
@@ -58,6 +66,7 @@ private:
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::function<void()> activate_;
+    std::function<void(int fd)> connection_;
 };
 
 } // namespace tintor

@@ -81,6 +81,27 @@ TEST_F(PickerMenuTest, APickSetsTextCurrentColourPanelAndButtonFontsAndSavesNoth
     }
 }
 
+TEST_F(PickerMenuTest, SeveralPicksOfOneRunBecomeCurrentInTurnAndTheLastStays) {
+    Set({{0, "1"}});
+    StartMain();
+    std::vector<std::string> texts; // the text box as each pick came
+    QObject::connect(Ui(*main).CopyEdit, &QLineEdit::textChanged, main.get(),
+                     [&] { texts.push_back(Ui(*main).CopyEdit->Bytes()); });
+    QCursor::setPos(QPoint(200, 10));
+    WhenPickerShows([](PickerView& view) {
+        QTest::keyClick(&view, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_Right);
+        QTest::keyClick(&view, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_Escape); // ends the run, keeps both picks
+    });
+    Ui(*main).mnuPickScreenColor->trigger();
+    const TColor last = PatternColor(201, 10);
+    EXPECT_EQ(texts, (std::vector<std::string>{"#C80A10", "#C90A10"}));
+    EXPECT_EQ(Now(), (Looks{"#C90A10", last, last, ButtonFontColorFor(last),
+                            ButtonFontColorFor(last), ButtonFontColorFor(last)}));
+    EXPECT_EQ(FileBytes(), writtenBytes);
+}
+
 TEST_F(PickerMenuTest, CancelAndAnUnreadableScreenLeaveEverythingAsItWas) {
     StartMain();
     Ui(*main).CopyEdit->SetBytes("#123456");

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,10 +40,9 @@ protected:
     // The middle of the magnifier cell dx, dy cells away from the centre, in the frame.
     QPoint CellMiddle(int dx, int dy) const {
         const QRect cells = view->CellsRect();
-        const int half = PickerView::Cells / 2;
-        return cells.topLeft() +
-               QPoint((half + dx) * PickerView::CellSize + PickerView::CellSize / 2,
-                      (half + dy) * PickerView::CellSize + PickerView::CellSize / 2);
+        const int half = view->Cells() / 2;
+        return cells.topLeft() + QPoint((half + dx) * view->CellSize() + view->CellSize() / 2,
+                                        (half + dy) * view->CellSize() + view->CellSize() / 2);
     }
 };
 
@@ -137,16 +137,17 @@ TEST_F(PickerViewTest, EscapeAndRightClickCancelWithoutAPick) {
     EXPECT_EQ(picked.count(), 0);
 }
 
-TEST_F(PickerViewTest, MagnifierShowsTheDevicePixelsAroundTheCentreAtScaleOneAndTwo) {
-    for (const int scale : {1, 2}) {
-        SCOPED_TRACE(scale);
+TEST_F(PickerViewTest, MagnifierShowsTheDevicePixelsAroundTheCentreAtEveryScaleAndZoom) {
+    for (const auto& [scale, zoom] : {std::pair{1, 10}, {2, 10}, {1, 4}, {2, 32}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << " zoom " << zoom);
         Show(scale);
+        view->SetZoom(zoom);
         QTest::mouseMove(view.get(), QPoint(120, 90));
         const QPoint centre = view->Pixel();
         const QImage frame = Frame();
-        const int half = PickerView::Cells / 2;
-        ASSERT_GE(PickerView::Cells, 15);
-        ASSERT_GE(PickerView::CellSize, 8);
+        const int half = view->Cells() / 2;
+        ASSERT_EQ(view->CellSize(), zoom);
+        ASSERT_EQ(view->Cells() % 2, 1);
         for (int dy = -half; dy <= half; ++dy)
             for (int dx = -half; dx <= half; ++dx)
                 ASSERT_EQ(frame.pixel(CellMiddle(dx, dy)),
@@ -154,7 +155,7 @@ TEST_F(PickerViewTest, MagnifierShowsTheDevicePixelsAroundTheCentreAtScaleOneAnd
                     << dx << "," << dy;
         // The centre cell is framed: its border rows are not the pixel's colour.
         const QPoint middle = CellMiddle(0, 0);
-        const int edge = PickerView::CellSize / 2;
+        const int edge = view->CellSize() / 2;
         EXPECT_NE(frame.pixel(middle - QPoint(edge, 0)), PatternRgb(centre.x(), centre.y()));
         EXPECT_NE(frame.pixel(middle - QPoint(edge + 1, 0)),
                   PatternRgb(centre.x() - 1, centre.y()));
@@ -222,6 +223,130 @@ TEST_F(PickerViewTest, MagnifierStaysOnTheScreenAndFlipsAwayFromItsEdges) {
         EXPECT_EQ(m.top() > c.pointer.y(), c.below) << c.pointer.y();
         EXPECT_FALSE(m.contains(c.pointer));
     }
+}
+
+void Wheel(QWidget* widget, int delta) {
+    const QPointF at(50, 50);
+    QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST_F(PickerViewTest, WheelAndPlusMinusZoomInStepsBetweenFourAndThirtyTwo) {
+    Show(1);
+    QSignalSpy changed(view.get(), &PickerView::zoomChanged);
+    EXPECT_EQ(view->Zoom(), PickerView::DefaultZoom);
+    Wheel(view.get(), 120);
+    EXPECT_EQ(view->Zoom(), 12);
+    Wheel(view.get(), 60); // half a notch waits for the other half
+    EXPECT_EQ(view->Zoom(), 12);
+    Wheel(view.get(), 60);
+    EXPECT_EQ(view->Zoom(), 16);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(view.get(), Qt::Key_Plus);
+    EXPECT_EQ(view->Zoom(), 32);
+    QTest::keyClick(view.get(), Qt::Key_Minus);
+    EXPECT_EQ(view->Zoom(), 24);
+    Wheel(view.get(), -120 * 20);
+    EXPECT_EQ(view->Zoom(), 4);
+    EXPECT_EQ(changed.count(), 1 + 1 + 3 + 1 + 8) << "one signal a step that happened";
+    // A stored zoom off the steps comes to the nearest one.
+    view->SetZoom(7);
+    EXPECT_EQ(view->Zoom(), 6);
+}
+
+TEST_F(PickerViewTest, GridShowsFromZoomEightOn) {
+    // A flat screen: any pixel between two cells that is not the screen's colour is grid.
+    const QRgb flat = qRgb(200, 40, 40);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(flat);
+    view = std::make_unique<PickerView>(ScreenShot{ScreenArea, image}, nullptr);
+    view->show();
+    view->SetActive(true);
+    view->SetPixel({100, 100});
+    for (const auto& [zoom, grid] : {std::pair{4, false}, {6, false}, {8, true}, {32, true}}) {
+        view->SetZoom(zoom);
+        const QImage frame = Frame();
+        // The line between the first two cells of the top row, away from the centre's frame.
+        const QPoint between = view->CellsRect().topLeft() + QPoint(zoom, zoom / 2);
+        EXPECT_EQ(frame.pixel(between) != flat, grid) << zoom;
+    }
+}
+
+TEST_F(PickerViewTest, StripTellsTheDesktopPlaceInDevicePixelsAndTheContrastRatios) {
+    // A screen right of another, at scale 2: its pixels start at device x 800.
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(qRgb(255, 255, 255));
+    image.setPixel(11, 21, qRgb(0, 0, 0));
+    image.setPixel(12, 21, qRgb(0x77, 0x77, 0x77));
+    view = std::make_unique<PickerView>(ScreenShot{QRect(400, 0, 200, 150), image}, nullptr);
+    const struct {
+        QPoint pixel;
+        const char* place;
+        const char* contrast;
+    } cases[] = {
+        {{11, 21}, "位置 811, 21", "対白 21.00  対黒 1.00"},
+        {{12, 21}, "位置 812, 21", "対白 4.47  対黒 4.68"},
+        {{0, 0}, "位置 800, 0", "対白 1.00  対黒 21.00"},
+    };
+    for (const auto& c : cases) {
+        view->SetPixel(c.pixel);
+        EXPECT_EQ(view->PlaceText().toStdString(), c.place);
+        EXPECT_EQ(view->ContrastText().toStdString(), c.contrast);
+    }
+}
+
+TEST_F(PickerViewTest, StripTextsStayInsideTheMagnifierAtEveryZoom) {
+    // Black screen: any light pixel outside the magnifier is text that did not fit.
+    QImage image(1200, 900, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    view = std::make_unique<PickerView>(ScreenShot{QRect(0, 0, 1200, 900), image},
+                                        [](TColor) { return QStringLiteral("0x00000000"); });
+    view->show();
+    view->SetActive(true);
+    view->SetPixel({1000, 100}); // the strip's place text at its widest: four digits
+    for (const int zoom : PickerView::ZoomSteps()) {
+        view->SetZoom(zoom);
+        const QImage frame = Frame();
+        const QRect m = view->MagnifierRect();
+        const QRect around = m.adjusted(-30, 0, 30, 0);
+        int spilled = 0;
+        for (int y = m.top(); y <= m.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                spilled += !m.contains(x, y) && qGray(frame.pixel(x, y)) > 60;
+        EXPECT_EQ(spilled, 0) << "zoom " << zoom;
+    }
+}
+
+TEST_F(PickerViewTest, ShiftWithTheClickOrEnterPicksAndAsksToGoOn) {
+    Show(1);
+    QSignalSpy picked(view.get(), &PickerView::picked);
+    QTest::mouseMove(view.get(), QPoint(30, 40));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(30, 40));
+    QTest::keyClick(view.get(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(view.get(), Qt::Key_Enter);
+    ASSERT_EQ(picked.count(), 3);
+    EXPECT_EQ(picked[0], (QList<QVariant>{PatternColor(30, 40), true}));
+    EXPECT_EQ(picked[1], (QList<QVariant>{PatternColor(30, 40), true}));
+    EXPECT_EQ(picked[2], (QList<QVariant>{PatternColor(30, 40), false}));
+}
+
+TEST_F(PickerViewTest, TheHintLineIsDrawnOnTheActiveScreenAwayFromTheMagnifier) {
+    Show(1);
+    view->SetHint(QStringLiteral("Esc: 終わる"));
+    for (const QPoint pointer : {QPoint(200, 200), QPoint(200, 5)}) {
+        view->SetPixel(pointer);
+        const QRect hint = view->HintRect();
+        ASSERT_FALSE(hint.isEmpty());
+        EXPECT_FALSE(hint.intersects(view->MagnifierRect()));
+        const QImage frame = Frame();
+        int light = 0;
+        for (int x = hint.left(); x <= hint.right(); ++x)
+            light += qGray(frame.pixel(x, hint.center().y())) > 200;
+        EXPECT_GT(light, 3);
+    }
+    view->SetActive(false);
+    EXPECT_TRUE(view->HintRect().isEmpty());
 }
 
 } // namespace
