@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ColorArgument.h"
+#include "cli/OptionTable.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
@@ -16,13 +17,40 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace tintor {
 
 namespace {
-// Long options of the command line.
-constexpr std::array<std::string_view, 8> OwnOptions = {
-    "convert", "to", "contrast", "export-palette", "import-palette", "pick", "help", "version"};
+
+// The notation names --to accepts, in the order --help and the completions list them.
+std::vector<std::string_view> NotationNames();
+
+std::vector<std::string_view> Shells() {
+    return {"bash", "zsh", "fish"};
+}
+
+// The command line's options: the parser, --help and the shell completions are all made from
+// these rows. An option added here is parsed, listed and completed; what it does is RunCommandLine's.
+const OptionRow OptionRows[] = {
+    {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
+    {"to", "", "FORMAT", "--convert で 1 つの形式だけを表示します", OptionValue::Choice,
+     NotationNames},
+    {"contrast", "", "FG BG",
+     "文字色 FG と背景色 BG のコントラスト比と、\nWCAG 2.2 の AA / AAA の判定を表示します",
+     OptionValue::Text},
+    {"export-palette", "", "FILE",
+     "保存した色を FILE に書き出します\n(.gpl は GIMP パレット、.css は CSS 変数)",
+     OptionValue::File},
+    {"import-palette", "", "FILE",
+     "GIMP パレットの色を保存した色に取り込みます\n(TINTOR の画面が開いていない時だけ)",
+     OptionValue::File},
+    {"pick", "", "", "画面上の色を拾います"},
+    {"help", "h", "", "この説明を表示します", OptionValue::None, nullptr, false, "?"},
+    {"version", "v", "", "バージョンを表示します"},
+    {"completion", "", "SHELL", "シェルの補完スクリプトを表示します", OptionValue::Choice, Shells,
+     true},
+};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
@@ -45,6 +73,14 @@ constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
                                                               "dograb",
                                                               "sync"};
 
+// The row of a long name, a short name or another name; nullptr for none.
+const OptionRow* FindRow(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const OptionRow& row : OptionRows)
+        if (name == row.name || name == row.shortName || name == row.otherNames) return &row;
+    return nullptr;
+}
+
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
     for (std::string_view entry : list)
@@ -56,22 +92,11 @@ int Usage(const QString& message) {
     return Fail(ExitBadInput, message + U("\n詳しくは tintor --help を参照して下さい"));
 }
 
-const char* HelpText =
-    "使い方: tintor [オプション]\n"
-    "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
-    "\n"
-    "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
-    "  --to FORMAT            --convert で 1 つの形式だけを表示します\n"
-    "                         (html, rgb, delphi, vb, cpp)\n"
-    "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
-    "                         WCAG 2.2 の AA / AAA の判定を表示します\n"
-    "  --export-palette FILE  保存した色を FILE に書き出します\n"
-    "                         (.gpl は GIMP パレット、.css は CSS 変数)\n"
-    "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
-    "                         (TINTOR の画面が開いていない時だけ)\n"
-    "  --pick                 画面上の色を拾います\n"
-    "  -h, --help             この説明を表示します\n"
-    "  -v, --version          バージョンを表示します\n"
+// --help: this, the options of the table, then the colour texts and the exit statuses.
+const char* HelpHead = "使い方: tintor [オプション]\n"
+                       "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
+                       "\n";
+const char* HelpTail =
     "\n"
     "色のテキスト: #RRGGBB, RRR,GGG,BBB, $00BBGGRR, &HBBGGRR&, 0x00BBGGRR, clRed などの cl 名,\n"
     "  #RGB, rgb(r, g, b), rgb(r g b), hsl(h, s%, l%), CSS の色名 (red, rebeccapurple など)\n"
@@ -103,12 +128,26 @@ constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
                                   {"vb", "Visual Basic", FormatVb},
                                   {"cpp", "C++", FormatCpp}};
 
+// The one list of --to's names: the option table, its check in Convert and the completions read
+// it.
+std::vector<std::string_view> NotationNames() {
+    std::vector<std::string_view> names;
+    for (const Notation& n : Notations)
+        names.push_back(n.key);
+    return names;
+}
+
 int Convert(const QString& text, const QString& to, bool toGiven) {
     const Notation* only = nullptr;
     if (toGiven) {
         for (const Notation& n : Notations)
             if (to.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) only = &n;
-        if (!only) return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+        if (!only) {
+            QString names;
+            for (std::string_view name : NotationNames())
+                names += (names.isEmpty() ? "" : ", ") + QString::fromLatin1(name);
+            return Usage(U("--to には ") + names + U(" のどれかを指定して下さい"));
+        }
     }
     const ColorArgument color = ReadColor(text);
     if (!color.color) return Fail(ExitBadInput, U(color.message));
@@ -143,10 +182,10 @@ int Contrast(const QString& foreground, const QString& background) {
 bool IsCommandLineCall(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "-v" || arg == "-?") return true;
+        if (arg.size() == 2 && arg[0] == '-' && FindRow(arg.substr(1))) return true;
         if (arg.size() <= 2 || arg.substr(0, 2) != "--") continue;
         const std::string_view name = arg.substr(2, arg.find('=') - 2);
-        if (Contains(OwnOptions, name) || !Contains(QtWindowOptions, name)) return true;
+        if (FindRow(name) || !Contains(QtWindowOptions, name)) return true;
     }
     return false;
 }
@@ -157,15 +196,18 @@ int RunCommandLine(int& argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    const QCommandLineOption convert("convert", {}, "TEXT");
-    const QCommandLineOption to("to", {}, "FORMAT");
-    const QCommandLineOption contrast("contrast", {}, "FG");
-    const QCommandLineOption exportPalette("export-palette", {}, "FILE");
-    const QCommandLineOption importPalette("import-palette", {}, "FILE");
-    const QCommandLineOption pick("pick", {});
-    const QCommandLineOption help(QStringList{"h", "help", "?"}, {});
-    const QCommandLineOption version(QStringList{"v", "version"}, {});
-    parser.addOptions({convert, to, contrast, exportPalette, importPalette, pick, help, version});
+    for (const OptionRow& row : OptionRows) {
+        QStringList names;
+        if (!row.shortName.empty()) names << QString::fromLatin1(row.shortName);
+        names << QString::fromLatin1(row.name);
+        if (!row.otherNames.empty()) names << QString::fromLatin1(row.otherNames);
+        // Only the first word of "FG BG" is the option's value; the rest are positional.
+        const std::string_view value = row.valueName.substr(0, row.valueName.find(' '));
+        parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(value)));
+    }
+    const QString convert = "convert", to = "to", contrast = "contrast",
+                  exportPalette = "export-palette", importPalette = "import-palette",
+                  pick = "pick", help = "help", version = "version", completion = "completion";
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -178,7 +220,7 @@ int RunCommandLine(int& argc, char** argv) {
         return Usage(U("オプションの指定が正しくありません (") + parser.errorText() + ")");
     }
     if (parser.isSet(help)) {
-        WriteUtf8(stdout, U(HelpText));
+        WriteUtf8(stdout, U(HelpHead) + U(OptionsHelp(OptionRows)) + U(HelpTail));
         return ExitOk;
     }
     if (parser.isSet(version)) {
@@ -187,9 +229,17 @@ int RunCommandLine(int& argc, char** argv) {
         return ExitOk;
     }
 
+    if (parser.isSet(completion)) {
+        const std::string script =
+            CompletionScript(OptionRows, parser.value(completion).toStdString());
+        if (script.empty()) return Usage(U("--completion には bash, zsh, fish のどれかを指定して下さい"));
+        std::fwrite(script.data(), 1, script.size(), stdout);
+        return ExitOk;
+    }
+
     int commands = 0;
-    for (const QCommandLineOption* option : {&convert, &contrast, &exportPalette, &importPalette})
-        if (parser.isSet(*option)) ++commands;
+    for (const QString& option : {convert, contrast, exportPalette, importPalette})
+        if (parser.isSet(option)) ++commands;
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
                      : parser.isSet(to) ? U("--to は --convert と一緒に指定して下さい")
