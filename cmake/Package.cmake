@@ -71,8 +71,8 @@ set(CPACK_PACKAGE_NAME tintor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "TINTOR developers <tintor@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Colour code tool for web pages and programs")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Colour code tool for web pages and programs
-TINTOR keeps one current colour, shows it on a colour panel and as a code in
+# The extended description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "TINTOR keeps one current colour, shows it on a colour panel and as a code in
 one of five notations: HTML, RGB, Delphi, Visual Basic and C++. A colour is
 chosen in the colour chooser, typed or pasted as a code or a colour name, or
 picked from the screen with a magnifier, and its code is copied to the

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 deb=$(ls build-deb/tintor_*.deb)
 
 # --fail-on error,warning: informational tags and pedantic notes are shown, not failed on.
-lintian --fail-on error,warning --no-tag-display-limit "$deb"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 
 diff <(bash scripts/installed-files.sh README.md) \
      <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort) ||

@@ -31,7 +31,8 @@ std::vector<std::string_view> Shells() {
 }
 
 // The command line's options: the parser, --help and the shell completions are all made from
-// these rows. An option added here is parsed, listed and completed; what it does is RunCommandLine's.
+// these rows. An option added here is parsed, listed and completed; what it does is
+// RunCommandLine's.
 const OptionRow OptionRows[] = {
     {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
     {"to", "", "FORMAT", "--convert で 1 つの形式だけを表示します", OptionValue::Choice,
@@ -206,8 +207,8 @@ int RunCommandLine(int& argc, char** argv) {
         parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(value)));
     }
     const QString convert = "convert", to = "to", contrast = "contrast",
-                  exportPalette = "export-palette", importPalette = "import-palette",
-                  pick = "pick", help = "help", version = "version", completion = "completion";
+                  exportPalette = "export-palette", importPalette = "import-palette", pick = "pick",
+                  help = "help", version = "version", completion = "completion";
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -232,7 +233,8 @@ int RunCommandLine(int& argc, char** argv) {
     if (parser.isSet(completion)) {
         const std::string script =
             CompletionScript(OptionRows, parser.value(completion).toStdString());
-        if (script.empty()) return Usage(U("--completion には bash, zsh, fish のどれかを指定して下さい"));
+        if (script.empty())
+            return Usage(U("--completion には bash, zsh, fish のどれかを指定して下さい"));
         std::fwrite(script.data(), 1, script.size(), stdout);
         return ExitOk;
     }

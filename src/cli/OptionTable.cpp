@@ -86,7 +86,8 @@ std::string ZshEscaped(std::string_view text) {
 std::string FunctionName(std::string_view program) {
     std::string name = "_";
     for (char c : program)
-        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+        name +=
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
     return name;
 }
 
@@ -100,8 +101,11 @@ std::string BashScript(std::span<const OptionRow> rows, std::string_view program
         if (!row.shortName.empty()) words.push_back("-" + std::string(row.shortName));
         words.push_back("--" + std::string(row.name));
         switch (row.value) {
-        case OptionValue::None: break;
-        case OptionValue::Text: cases += "        " + names + ") return 0 ;;\n"; break;
+        case OptionValue::None:
+            break;
+        case OptionValue::Text:
+            cases += "        " + names + ") return 0 ;;\n";
+            break;
         case OptionValue::File:
             cases += "        " + names +
                      ")\n            compopt -o filenames 2>/dev/null\n"
@@ -146,9 +150,14 @@ std::string ZshScript(std::span<const OptionRow> rows, std::string_view program)
         if (row.hidden) continue;
         std::string action;
         switch (row.value) {
-        case OptionValue::None: break;
-        case OptionValue::Text: action = ":" + ZshEscaped(row.valueName) + ": "; break;
-        case OptionValue::File: action = ":" + ZshEscaped(row.valueName) + ":_files"; break;
+        case OptionValue::None:
+            break;
+        case OptionValue::Text:
+            action = ":" + ZshEscaped(row.valueName) + ": ";
+            break;
+        case OptionValue::File:
+            action = ":" + ZshEscaped(row.valueName) + ":_files";
+            break;
         case OptionValue::Choice:
             action = ":" + ZshEscaped(row.valueName) + ":(" + Join(Choices(row), " ") + ")";
             break;
@@ -161,14 +170,13 @@ std::string ZshScript(std::span<const OptionRow> rows, std::string_view program)
         } else {
             const std::string shortName = "-" + std::string(row.shortName);
             const std::string exclusion = "(" + shortName + " " + longName + ")";
+            specs += "    " + ShellQuoted(exclusion + shortName + description + action) + " \\\n";
             specs +=
-                "    " + ShellQuoted(exclusion + shortName + description + action) + " \\\n";
-            specs += "    " + ShellQuoted(exclusion + longName + takes + description + action) +
-                     " \\\n";
+                "    " + ShellQuoted(exclusion + longName + takes + description + action) + " \\\n";
         }
     }
-    return "#compdef " + std::string(program) + "\n# zsh completion for " +
-           std::string(program) + "\n_arguments -s \\\n" + specs + "    && return 0\nreturn 1\n";
+    return "#compdef " + std::string(program) + "\n# zsh completion for " + std::string(program) +
+           "\n_arguments -s \\\n" + specs + "    && return 0\nreturn 1\n";
 }
 
 std::string FishScript(std::span<const OptionRow> rows, std::string_view program) {
@@ -181,10 +189,17 @@ std::string FishScript(std::span<const OptionRow> rows, std::string_view program
         if (!row.shortName.empty()) line += " -s " + std::string(row.shortName);
         line += " -l " + std::string(row.name);
         switch (row.value) {
-        case OptionValue::None: break;
-        case OptionValue::Text: line += " -x"; break;
-        case OptionValue::File: line += " -r -F"; break;
-        case OptionValue::Choice: line += " -x -a " + FishQuoted(Join(Choices(row), " ")); break;
+        case OptionValue::None:
+            break;
+        case OptionValue::Text:
+            line += " -x";
+            break;
+        case OptionValue::File:
+            line += " -r -F";
+            break;
+        case OptionValue::Choice:
+            line += " -x -a " + FishQuoted(Join(Choices(row), " "));
+            break;
         }
         script += line + " -d " + FishQuoted(Summary(row)) + "\n";
     }

@@ -19,13 +19,13 @@ enum class OptionValue {
 };
 
 struct OptionRow {
-    std::string_view name;       // long name without "--"
-    std::string_view shortName;  // one letter without "-", or empty
-    std::string_view valueName;  // shown after the option in --help ("FG BG"); empty for a switch
-    std::string_view help;       // Japanese help; "\n" starts a continuation line
+    std::string_view name;      // long name without "--"
+    std::string_view shortName; // one letter without "-", or empty
+    std::string_view valueName; // shown after the option in --help ("FG BG"); empty for a switch
+    std::string_view help;      // Japanese help; "\n" starts a continuation line
     OptionValue value = OptionValue::None;
     std::vector<std::string_view> (*choices)() = nullptr; // for OptionValue::Choice
-    bool hidden = false;                                   // neither in --help nor completed
+    bool hidden = false;                                  // neither in --help nor completed
     std::string_view otherNames = {}; // further names the parser accepts, unshown ("?" for help)
 };
 
