@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # The nested makes of the CMake build would announce every directory they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build run test bench fuzz install deb format clean
+.PHONY: all deps build run test bench fuzz install deb deb-check format clean
 
 all: build
 
@@ -24,6 +24,7 @@ test: deps build
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTINTOR_SANITIZE=ON -DTINTOR_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	@cd build-test && ctest --output-on-failure -j $(JOBS)
+	@if command -v lintian >/dev/null; then $(MAKE) deb-check; else echo "lintian missing: package not checked"; fi
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTOR_TESTS=OFF -DTINTOR_BENCH=ON >/dev/null
@@ -41,10 +42,15 @@ fuzz:
 install: build
 	@cmake --install build --prefix $(or $(PREFIX),/usr/local)
 
-deb: deps
-	@cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DTINTOR_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build build-deb -j $(JOBS)
-	@cd build-deb && cpack -G DEB
+# The package is made from the build/ tree (RelWithDebInfo, as Debian builds): CPack strips the
+# program it installs, so the debug symbols stay in build/tintor and out of the package.
+deb: build
+	@rm -f build-deb/tintor_*.deb
+	@cd build && cpack -G DEB -B $(CURDIR)/build-deb >/dev/null
+	@ls build-deb/tintor_*.deb
+
+deb-check: deb
+	@bash scripts/deb-check.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -11,7 +11,8 @@ packages=(
     fonts-ipafont-gothic qt6-translations-l10n
     dbus-daemon
     xvfb xdotool xclip x11-utils imagemagick libx11-dev libxcb1-dev libxdamage-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
+    zsh fish
     clang-format
 )
 if [ "${1:-}" = fuzz ]; then

@@ -3,6 +3,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/ColorArgument.h"
+#include "cli/OptionTable.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "cli/VisionCommands.h"
@@ -19,14 +20,54 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintor {
 
 namespace {
-// Long options of the command line.
-constexpr std::array<std::string_view, 10> OwnOptions = {
-    "convert",        "to",   "contrast", "json",   "simulate", "export-palette",
-    "import-palette", "pick", "help",     "version"};
+
+// The notation names --to accepts, in the order --help and the completions list them.
+std::vector<std::string_view> NotationNames();
+
+std::vector<std::string_view> Shells() {
+    return {"bash", "zsh", "fish"};
+}
+
+std::vector<std::string_view> DeficiencyNames() {
+    return {"protan", "deutan", "tritan", "achroma"};
+}
+
+// The command line's options: the parser, --help and the shell completions are all made from
+// these rows. An option added here is parsed, listed and completed; what it does is
+// RunCommandLine's.
+const OptionRow OptionRows[] = {
+    {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
+    {"to", "", "FORMAT", "--convert、--simulate と --pick で 1 つの形式だけを表示します",
+     OptionValue::Choice, NotationNames},
+    {"contrast", "", "FG BG",
+     "文字色 FG と背景色 BG のコントラスト比と、\nWCAG 2.2 の AA / AAA の判定、APCA の Lc "
+     "を表示します",
+     OptionValue::Text},
+    {"json", "", "", "--contrast の結果を JSON で表示します"},
+    {"simulate", "", "KIND COLOR",
+     "色覚の特性 KIND で見た色 COLOR を表示します\n(protan: 1 型 / deutan: 2 型 / tritan: 3 型 /\n "
+     "achroma: 1 色覚; --to が無ければ設定の表示形式)",
+     OptionValue::Choice, DeficiencyNames},
+    {"export-palette", "", "FILE",
+     "保存した色を FILE に書き出します\n(.gpl は GIMP パレット、.css は CSS 変数、\n- は GIMP "
+     "パレットを標準出力へ)",
+     OptionValue::File},
+    {"import-palette", "", "FILE",
+     "GIMP パレットの色を保存した色に取り込みます\n(- は標準入力から。TINTOR "
+     "の画面が開いていない時だけ)",
+     OptionValue::File},
+    {"pick", "", "",
+     "画面上の色を拾います (TINTOR の画面が開いていれば\nその画面で拾い、その色にします)"},
+    {"help", "h", "", "この説明を表示します", OptionValue::None, nullptr, false, "?"},
+    {"version", "v", "", "バージョンを表示します"},
+    {"completion", "", "SHELL", "シェルの補完スクリプトを表示します", OptionValue::Choice, Shells,
+     true},
+};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
@@ -49,6 +90,14 @@ constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
                                                               "dograb",
                                                               "sync"};
 
+// The row of a long name, a short name or another name; nullptr for none.
+const OptionRow* FindRow(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const OptionRow& row : OptionRows)
+        if (name == row.name || name == row.shortName || name == row.otherNames) return &row;
+    return nullptr;
+}
+
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
     for (std::string_view entry : list)
@@ -60,28 +109,11 @@ int Usage(const QString& message) {
     return Fail(ExitBadInput, message + U("\n詳しくは tintor --help を参照して下さい"));
 }
 
-const char* HelpText =
-    "使い方: tintor [オプション]\n"
-    "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
-    "\n"
-    "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
-    "  --to FORMAT            --convert、--simulate と --pick で 1 つの形式だけを表示します\n"
-    "                         (html, rgb, delphi, vb, cpp)\n"
-    "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
-    "                         WCAG 2.2 の AA / AAA の判定、APCA の Lc を表示します\n"
-    "  --json                 --contrast の結果を JSON で表示します\n"
-    "  --simulate KIND COLOR  色覚の特性 KIND で見た色 COLOR を表示します\n"
-    "                         (protan: 1 型 / deutan: 2 型 / tritan: 3 型 /\n"
-    "                          achroma: 1 色覚; --to が無ければ設定の表示形式)\n"
-    "  --export-palette FILE  保存した色を FILE に書き出します\n"
-    "                         (.gpl は GIMP パレット、.css は CSS 変数、\n"
-    "                         - は GIMP パレットを標準出力へ)\n"
-    "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
-    "                         (- は標準入力から。TINTOR の画面が開いていない時だけ)\n"
-    "  --pick                 画面上の色を拾います (TINTOR の画面が開いていれば\n"
-    "                         その画面で拾い、その色にします)\n"
-    "  -h, --help             この説明を表示します\n"
-    "  -v, --version          バージョンを表示します\n"
+// --help: this, the options of the table, then the colour texts and the exit statuses.
+const char* HelpHead = "使い方: tintor [オプション]\n"
+                       "オプションを付けずに起動すると TINTOR の画面が開きます。\n"
+                       "\n";
+const char* HelpTail =
     "\n"
     "色のテキスト: #RRGGBB, RRR,GGG,BBB, $00BBGGRR, &HBBGGRR&, 0x00BBGGRR, clRed などの cl 名,\n"
     "  #RGB, rgb(r, g, b), rgb(r g b), hsl(h, s%, l%), CSS の色名 (red, rebeccapurple など)\n"
@@ -113,6 +145,15 @@ constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
                                   {"vb", "Visual Basic", FormatVb},
                                   {"cpp", "C++", FormatCpp}};
 
+// The one list of --to's names: the option table, its check in Convert and the completions read
+// it.
+std::vector<std::string_view> NotationNames() {
+    std::vector<std::string_view> names;
+    for (const Notation& n : Notations)
+        names.push_back(n.key);
+    return names;
+}
+
 const Notation* NotationByKey(const QString& key) {
     for (const Notation& n : Notations)
         if (key.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) return &n;
@@ -120,13 +161,15 @@ const Notation* NotationByKey(const QString& key) {
 }
 
 int UnknownNotation() {
-    return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+    QString names;
+    for (std::string_view name : NotationNames())
+        names += (names.isEmpty() ? "" : ", ") + QString::fromLatin1(name);
+    return Usage(U("--to には ") + names + U(" のどれかを指定して下さい"));
 }
 
 int Convert(const QString& text, const QString& to, bool toGiven) {
     const Notation* only = toGiven ? NotationByKey(to) : nullptr;
-    if (toGiven && !only)
-        return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+    if (toGiven && !only) return UnknownNotation();
     const ColorArgument color = ReadColor(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
@@ -153,8 +196,7 @@ int Simulate(const QString& kind, const QString& text, const QString& to, bool t
     if (!deficiency)
         return Usage(U("--simulate には protan, deutan, tritan, achroma のどれかを指定して下さい"));
     const Notation* only = toGiven ? NotationByKey(to) : nullptr;
-    if (toGiven && !only)
-        return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+    if (toGiven && !only) return UnknownNotation();
     const ColorArgument color = ReadColor(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
@@ -192,10 +234,10 @@ int OutputChecked(int status) {
 bool IsCommandLineCall(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "-v" || arg == "-?") return true;
+        if (arg.size() == 2 && arg[0] == '-' && FindRow(arg.substr(1))) return true;
         if (arg.size() <= 2 || arg.substr(0, 2) != "--") continue;
         const std::string_view name = arg.substr(2, arg.find('=') - 2);
-        if (Contains(OwnOptions, name) || !Contains(QtWindowOptions, name)) return true;
+        if (FindRow(name) || !Contains(QtWindowOptions, name)) return true;
     }
     return false;
 }
@@ -207,18 +249,19 @@ int RunCommand(int& argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    const QCommandLineOption convert("convert", {}, "TEXT");
-    const QCommandLineOption to("to", {}, "FORMAT");
-    const QCommandLineOption contrast("contrast", {}, "FG");
-    const QCommandLineOption json("json", {});
-    const QCommandLineOption simulate("simulate", {}, "KIND");
-    const QCommandLineOption exportPalette("export-palette", {}, "FILE");
-    const QCommandLineOption importPalette("import-palette", {}, "FILE");
-    const QCommandLineOption pick("pick", {});
-    const QCommandLineOption help(QStringList{"h", "help", "?"}, {});
-    const QCommandLineOption version(QStringList{"v", "version"}, {});
-    parser.addOptions(
-        {convert, to, contrast, json, simulate, exportPalette, importPalette, pick, help, version});
+    for (const OptionRow& row : OptionRows) {
+        QStringList names;
+        if (!row.shortName.empty()) names << QString::fromLatin1(row.shortName);
+        names << QString::fromLatin1(row.name);
+        if (!row.otherNames.empty()) names << QString::fromLatin1(row.otherNames);
+        // Only the first word of "FG BG" is the option's value; the rest are positional.
+        const std::string_view value = row.valueName.substr(0, row.valueName.find(' '));
+        parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(value)));
+    }
+    const QString convert = "convert", to = "to", contrast = "contrast",
+                  exportPalette = "export-palette", importPalette = "import-palette", pick = "pick",
+                  help = "help", version = "version", completion = "completion", json = "json",
+                  simulate = "simulate";
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -233,7 +276,7 @@ int RunCommand(int& argc, char** argv) {
         return Usage(ParserErrorMessage(parser, arguments));
     }
     if (parser.isSet(help)) {
-        WriteUtf8(stdout, U(HelpText));
+        WriteUtf8(stdout, U(HelpHead) + U(OptionsHelp(OptionRows)) + U(HelpTail));
         return ExitOk;
     }
     if (parser.isSet(version)) {
@@ -242,10 +285,18 @@ int RunCommand(int& argc, char** argv) {
         return ExitOk;
     }
 
+    if (parser.isSet(completion)) {
+        const std::string script =
+            CompletionScript(OptionRows, parser.value(completion).toStdString());
+        if (script.empty())
+            return Usage(U("--completion には bash, zsh, fish のどれかを指定して下さい"));
+        std::fwrite(script.data(), 1, script.size(), stdout);
+        return ExitOk;
+    }
+
     int commands = 0;
-    for (const QCommandLineOption* option :
-         {&convert, &contrast, &simulate, &exportPalette, &importPalette})
-        if (parser.isSet(*option)) ++commands;
+    for (const QString& option : {convert, contrast, simulate, exportPalette, importPalette})
+        if (parser.isSet(option)) ++commands;
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
                      : parser.isSet(to)

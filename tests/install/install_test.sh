@@ -10,16 +10,18 @@ prefix=$work/prefix
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-for f in bin/tintor share/tintor/TintHelp.hlp share/tintor/System.tri \
-         share/applications/tintor.desktop share/metainfo/io.github.tintor.metainfo.xml \
-         share/icons/hicolor/16x16/apps/tintor.png share/icons/hicolor/32x32/apps/tintor.png \
-         share/icons/hicolor/48x48/apps/tintor.png share/icons/hicolor/scalable/apps/tintor.svg \
-         share/man/man1/tintor.1; do
-    [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
-done
+# What lands is exactly the README's list of installed files.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+diff <(bash "$source_dir/scripts/installed-files.sh" "$source_dir/README.md") \
+     <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
+    { echo "the installed files differ from the README's list (< README, > installed)"; exit 1; }
 
-desktop-file-validate "$prefix/share/applications/tintor.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/io.github.tintor.metainfo.xml" >/dev/null
+# Hints are fine; a warning or an error fails.
+desktop-file-validate "$prefix/share/applications/tintor.desktop" | { ! grep -v ': hint: '; }
+grep -qxF 'Exec=tintor --pick' "$prefix/share/applications/tintor.desktop"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/io.github.tintor.metainfo.xml" \
+    >"$work/appstream.txt" 2>&1 && grep -qx '✔ Validation was successful.' "$work/appstream.txt" ||
+    { cat "$work/appstream.txt"; exit 1; }
 
 # The metainfo's release and the manual page's header carry the version the program reports.
 title=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_CONFIG_HOME= \
@@ -28,7 +30,7 @@ title=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_CO
 version=${BASH_REMATCH[1]}
 grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/io.github.tintor.metainfo.xml" ||
     { echo "the metainfo does not release $version"; exit 1; }
-[ "$(head -n 1 "$prefix/share/man/man1/tintor.1")" = ".TH TINTOR 1 \"2026\" \"$title\" \"User Commands\"" ] ||
+[ "$(zcat "$prefix/share/man/man1/tintor.1.gz" | head -n 1)" = ".TH TINTOR 1 \"2026\" \"$title\" \"User Commands\"" ] ||
     { echo "the manual page does not name $title"; exit 1; }
 
 # First start from the installed place with a fresh home: settings go to ~/.config/tintor/.
