@@ -66,9 +66,10 @@ bool SavePickerPrefs(const std::string& path, const PickerPrefs& prefs) {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         std::error_code ignored;
         if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-        SaveTextLines(path, {std::string(HintKey) + (prefs.hintShown ? "1" : "0"),
-                             std::string(CopyKey) + (prefs.copyOnPick ? "1" : "0"),
-                             std::string(ZoomKey) + std::to_string(prefs.zoom)});
+        SaveTextLines(
+            path, std::vector<std::string>{std::string(HintKey) + (prefs.hintShown ? "1" : "0"),
+                                           std::string(CopyKey) + (prefs.copyOnPick ? "1" : "0"),
+                                           std::string(ZoomKey) + std::to_string(prefs.zoom)});
         return true;
     } catch (const std::exception&) {
         return false;
