@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ColorArgument.h"
+#include "cli/HistoryCommand.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
@@ -21,8 +22,9 @@ namespace tintor {
 
 namespace {
 // Long options of the command line.
-constexpr std::array<std::string_view, 8> OwnOptions = {
-    "convert", "to", "contrast", "export-palette", "import-palette", "pick", "help", "version"};
+constexpr std::array<std::string_view, 10> OwnOptions = {
+    "convert", "to",   "contrast", "export-palette", "import-palette", "pick", "help", "version",
+    "history", "json"};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
@@ -70,6 +72,9 @@ const char* HelpText =
     "  --import-palette FILE  GIMP パレットの色を保存した色に取り込みます\n"
     "                         (TINTOR の画面が開いていない時だけ)\n"
     "  --pick                 画面上の色を拾います\n"
+    "  --history              色の履歴を新しい順に 1 行に 1 色ずつ表示します\n"
+    "                         (保存された表示形式、または --to の形式で)\n"
+    "  --json                 --history の結果を JSON で表示します\n"
     "  -h, --help             この説明を表示します\n"
     "  -v, --version          バージョンを表示します\n"
     "\n"
@@ -163,9 +168,12 @@ int RunCommandLine(int& argc, char** argv) {
     const QCommandLineOption exportPalette("export-palette", {}, "FILE");
     const QCommandLineOption importPalette("import-palette", {}, "FILE");
     const QCommandLineOption pick("pick", {});
+    const QCommandLineOption history("history", {});
+    const QCommandLineOption json("json", {});
     const QCommandLineOption help(QStringList{"h", "help", "?"}, {});
     const QCommandLineOption version(QStringList{"v", "version"}, {});
-    parser.addOptions({convert, to, contrast, exportPalette, importPalette, pick, help, version});
+    parser.addOptions(
+        {convert, to, contrast, exportPalette, importPalette, pick, history, json, help, version});
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -188,14 +196,17 @@ int RunCommandLine(int& argc, char** argv) {
     }
 
     int commands = 0;
-    for (const QCommandLineOption* option : {&convert, &contrast, &exportPalette, &importPalette})
+    for (const QCommandLineOption* option :
+         {&convert, &contrast, &exportPalette, &importPalette, &history})
         if (parser.isSet(*option)) ++commands;
     if (commands != 1)
         return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
                      : parser.isSet(to) ? U("--to は --convert と一緒に指定して下さい")
                                         : U("コマンドを指定して下さい"));
-    if (parser.isSet(to) && !parser.isSet(convert))
+    if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(history))
         return Usage(U("--to は --convert と一緒に指定して下さい"));
+    if (parser.isSet(json) && !parser.isSet(history))
+        return Usage(U("--json は --history と一緒に指定して下さい"));
     const QStringList rest = parser.positionalArguments();
     const qsizetype wanted = parser.isSet(contrast) ? 1 : 0;
     if (rest.size() != wanted) {
@@ -209,6 +220,8 @@ int RunCommandLine(int& argc, char** argv) {
     if (parser.isSet(convert))
         return Convert(parser.value(convert), parser.value(to), parser.isSet(to));
     if (parser.isSet(contrast)) return Contrast(parser.value(contrast), rest.constFirst());
+    if (parser.isSet(history))
+        return HistoryCommand(parser.value(to), parser.isSet(to), parser.isSet(json));
     if (parser.isSet(exportPalette)) return ExportPaletteCommand(parser.value(exportPalette));
     return ImportPaletteCommand(parser.value(importPalette));
 }
