@@ -58,20 +58,26 @@ ByteLineEdit* TColorSaveForm::NameEdit(int g) const {
     return g >= 1 && g <= 3 ? edits[g - 1] : nullptr;
 }
 
-TColor TColorSaveForm::SlotColor(int n) const {
-    return Swatch(n)->Color();
+// --- The window as a view of the slots model ---
+
+void TColorSaveForm::ShowSlot(int n) {
+    Swatch(n)->SetColor(state_.slots.color(n));
+    ColorNameOf(n)->SetCaption(state_.slots.name(n));
 }
-const std::string& TColorSaveForm::SlotCaption(int n) const {
-    return ColorNameOf(n)->Caption();
-}
-void TColorSaveForm::ShowSlotColor(int n, TColor color) {
-    Swatch(n)->SetColor(color);
-}
-void TColorSaveForm::ShowSlotName(int n, const std::string& name) {
-    ColorNameOf(n)->SetCaption(name);
+
+void TColorSaveForm::ShowGroupNameChange(int g) {
+    const std::string& name = state_.slots.groupName(g);
+    PageControl1->setTabText(g - 1, FromCp932(name));
+    const QString shown = cb_html->currentText();
+    cb_html->setItemText(g - 1, GroupItemText(name));
+    // Replacing the current item would also replace the shown text; only group 1 does that.
+    cb_html->setEditText(g == 1 ? GroupItemText(name) : shown);
 }
 
 void TColorSaveForm::ConnectHandlers() {
+    connect(&state_.slots, &SlotsModel::slotChanged, this, &TColorSaveForm::ShowSlot);
+    connect(&state_.slots, &SlotsModel::groupNameChanged, this,
+            &TColorSaveForm::ShowGroupNameChange);
     auto bind = [this](QAbstractButton* button, auto handler) {
         connect(button, &QAbstractButton::clicked, this,
                 [this, handler] { state_.Guard([handler] { handler(); }); });
@@ -120,30 +126,20 @@ void TColorSaveForm::FormCreateSteps() {
     // 1. The main window's stored style takes effect here.
     main_.ApplyStayOnTop(MainStaysOnTop(settings));
 
-    // 2. Slots; a bad colour text stops the set-up at that slot.
-    for (int n = 1; n <= 12; ++n) {
-        Swatch(n)->SetColor(IdentTextToColor(SlotColorText(settings, n)));
-        ColorNameOf(n)->SetCaption(SlotName(settings, n));
-    }
+    // 2. Slots, then group names (page captions, combo box items); a bad colour text stops
+    // the set-up at that slot.
+    state_.slots.load();
 
-    // 3. Group names into the name fields and page captions.
-    for (int g = 1; g <= 3; ++g) {
-        const std::string& name = GroupName(settings, g);
-        ShowGroupName(g, name);
-        PageControl1->setTabText(g - 1, FromCp932(name));
-    }
+    // 3. Group names into the name fields.
+    for (int g = 1; g <= 3; ++g)
+        ShowGroupName(g, state_.slots.groupName(g));
 
     // 4. This window's style.
     const bool normal = !SavedColorsStayOnTop(settings);
     platform_.SetStayOnTop(this, !normal);
     (normal ? FStyle1 : FStyle2)->setChecked(true);
 
-    // 5. The combo box items and its shown text.
-    for (int g = 1; g <= 3; ++g)
-        cb_html->setItemText(g - 1, GroupItemText(GroupName(settings, g)));
-    cb_html->setEditText(GroupItemText(GroupName(settings, 1)));
-
-    // 6. Every hint of the program goes to this window's status line from now on.
+    // 5. Every hint of the program goes to this window's status line from now on.
     HintTracker::Instance().SetHandler([self = QPointer<TColorSaveForm>(this)](const QString& h) {
         if (self) self->ShowApplicationHint(h);
     });
@@ -158,7 +154,7 @@ int TColorSaveForm::SelectedSlot(int first, int last) const {
 }
 
 bool TColorSaveForm::SlotText(int n, std::string& text) const {
-    const std::string& caption = ColorNameOf(n)->Caption();
+    const std::string& caption = state_.slots.name(n);
     if (caption == EmptySlotName) return false;
     // A Visual Basic name is stored with one more "&" at each end; 9 bytes from the second
     // byte on give the plain Visual Basic text back.
@@ -173,22 +169,21 @@ void TColorSaveForm::Save1Click(QObject* sender) {
     const int n = SelectedSlot(SaveFirstSlot, SaveLastSlot);
     if (n == 0) return;
 
-    const TColor color = state_.CurrentColor;
-    Swatch(n)->SetColor(color);
-    ColorPanel* name = ColorNameOf(n);
-    // Each ticked format item writes its text; with several ticked the last one wins.
-    for (const int format : main_.TickedFormats()) {
-        if (format == FormatVb) {
+    const TColor color = state_.currentColor.color();
+    SlotsModel& slots = state_.slots;
+    slots.setColor(n, color);
+    // The ticked format names the slot; with none ticked the slot keeps its name.
+    if (const std::optional<int> format = state_.currentColor.tickedFormat()) {
+        if (*format == FormatVb) {
             // One more "&" at each end, so the panel shows the plain Visual Basic text.
             std::string wrapped(1, '&');
             wrapped.append(ColorToVbText(color)).push_back('&');
-            name->SetCaption(wrapped);
-        } else if (const auto text = FormatColorText(format, color)) {
-            name->SetCaption(*text);
+            slots.setName(n, wrapped);
+        } else if (const auto text = FormatColorText(*format, color)) {
+            slots.setName(n, *text);
         }
     }
-
-    SetSlot(state_.Settings, n, ColorToIdentText(color), name->Caption());
+    slots.store(n);
     state_.SaveSettings();
 }
 
@@ -197,7 +192,7 @@ void TColorSaveForm::Set1Click(QObject* sender) {
     const int n = SelectedSlot(SetFirstSlot, SetLastSlot);
     std::string text;
     if (n == 0 || !SlotText(n, text)) return;
-    main_.PutColor(Swatch(n)->Color(), text);
+    main_.PutColor(state_.slots.color(n), text);
 }
 
 void TColorSaveForm::Copy1Click(QObject* sender) {
@@ -213,9 +208,7 @@ void TColorSaveForm::Copy1Click(QObject* sender) {
 void TColorSaveForm::Def1Click(QObject* sender) {
     const int n = TagOf(sender);
     if (n < 1 || n > 12) return;
-    ResetSlot(state_.Settings, n);
-    Swatch(n)->SetColor(clWhite);
-    ColorNameOf(n)->SetCaption(EmptySlotName);
+    state_.slots.reset(n);
     state_.SaveSettings();
 }
 
@@ -226,10 +219,8 @@ void TColorSaveForm::ButtonDefault4Click() {
                                             U("TINTOR  [ Default All ]"), MB_OKCANCEL_EXCLAMATION);
     if (answer != IDOK) return;
     for (int n = 1; n <= 12; ++n) {
-        ResetSlot(state_.Settings, n);
+        state_.slots.reset(n);
         state_.SaveSettings();
-        Swatch(n)->SetColor(clWhite);
-        ColorNameOf(n)->SetCaption(EmptySlotName);
     }
     platform_.ShowMessage(U("保存されていた全ての色を初期化しました"));
 }
@@ -252,14 +243,8 @@ void TColorSaveForm::ApplyGroupName(int g) {
     // An unedited field stands for exactly the bytes it was given.
     const std::string name =
         edit->text() == nameEditShown_[g - 1] ? nameEditBytes_[g - 1] : edit->Bytes();
-    SetGroupName(state_.Settings, g, name);
-    PageControl1->setTabText(g - 1, FromCp932(name));
+    state_.slots.setGroupName(g, name);
     state_.SaveSettings();
-
-    const QString shown = cb_html->currentText();
-    cb_html->setItemText(g - 1, GroupItemText(name));
-    // Replacing the current item would also replace the shown text; only group 1 does that.
-    cb_html->setEditText(g == 1 ? GroupItemText(name) : shown);
 }
 
 void TColorSaveForm::ButtonSetting1Click() {
@@ -290,13 +275,17 @@ int TColorSaveForm::SelectedHtmlItem() const {
     return htmlTextTyped_ ? -1 : cb_html->currentIndex();
 }
 
-void TColorSaveForm::ButtonhtmlClick() {
+std::array<TColor, 4> TColorSaveForm::HtmlPageColors() const {
     const int item = SelectedHtmlItem();
     const int offset = item >= 0 && item <= 2 ? 4 * item : 0;
     std::array<TColor, 4> colors{};
     for (int i = 1; i <= 4; ++i)
-        colors[i - 1] = Swatch(offset + i)->Color();
-    const std::vector<std::string> lines = BuildHtmlTestPage(colors);
+        colors[static_cast<std::size_t>(i - 1)] = state_.slots.color(offset + i);
+    return colors;
+}
+
+void TColorSaveForm::ButtonhtmlClick() {
+    const std::vector<std::string> lines = BuildHtmlTestPage(HtmlPageColors());
 
     QString fileName = state_.SDFileName;
     if (!platform_.SaveFileDialog(this, U(HtmlPageFilter), U(HtmlPageExtension), fileName)) return;

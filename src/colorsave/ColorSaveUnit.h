@@ -3,9 +3,8 @@
 //
 // Its public face:
 // - construction against the shared state and the main window's link (built hidden), FormCreate
-//   (the set-up from the settings);
-// - the colour and name each slot shows, and showing one slot at a time: the main window's
-//   colour file and palette commands read and write the slots through these.
+//   (the set-up from the settings).
+// It shows the slots model: whoever changes a slot (this window, an import) changes the model.
 // Controls and handlers are its own. Tests find controls by their designed object names
 // (tests/support/ColorSaveControls.h).
 #pragma once
@@ -45,13 +44,6 @@ public:
     // slots, the group names and this window's style; every hint then shows on its status
     // line. A bad entry stops the set-up there and goes to the start-up error box.
     void FormCreate();
-
-    // The colour and name slot n (1..12) shows, and setting them one at a time (an import
-    // shows each step as it goes).
-    TColor SlotColor(int n) const;
-    const std::string& SlotCaption(int n) const;
-    void ShowSlotColor(int n, TColor color);
-    void ShowSlotName(int n, const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +130,10 @@ private:
     void ShowApplicationHint(const QString& hint);
     void ShowSlotStatus();
 
+    // The window as a view of the slots model.
+    void ShowSlot(int n);
+    void ShowGroupNameChange(int g);
+
     void ApplyGroupName(int g);
     // Writes the group's name into the name field, remembering the bytes behind it.
     void ShowGroupName(int g, const std::string& bytes);
@@ -149,6 +145,9 @@ private:
     static QString GroupItemText(const std::string& name);
     // The combo box's selected item, or -1 after the user has typed into its text.
     int SelectedHtmlItem() const;
+    // The colours of the group the HTML page is made from (the first group when none is
+    // selected).
+    std::array<TColor, 4> HtmlPageColors() const;
     // The contrast figures of the HTML page box (ContrastView.cpp).
     void AddContrastCheck();
     void UpdateContrastCheck();

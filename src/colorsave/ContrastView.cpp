@@ -65,18 +65,15 @@ void TColorSaveForm::AddContrastCheck() {
     // Choosing an item after typing clears the typed state only once activated arrives.
     connect(cb_html, &QComboBox::activated, this, update);
     connect(cb_html->lineEdit(), &QLineEdit::textEdited, this, update);
-    for (int n = 1; n <= 12; ++n)
-        connect(Swatch(n), &ColorPanel::colorChanged, this, update);
+    connect(&state_.slots, &SlotsModel::slotChanged, this, update);
     UpdateContrastCheck();
 }
 
 void TColorSaveForm::UpdateContrastCheck() {
-    // The same group the page would be written from.
-    const int item = SelectedHtmlItem();
-    const int offset = item >= 0 && item <= 2 ? 4 * item : 0;
-    std::array<TColor, 4> colors{};
-    for (int i = 0; i < 4; ++i)
-        colors[static_cast<std::size_t>(i)] = FromQColor(ToQColor(Swatch(offset + i + 1)->Color()));
+    // The same group the page would be written from, as its swatches paint it.
+    std::array<TColor, 4> colors = HtmlPageColors();
+    for (TColor& color : colors)
+        color = FromQColor(ToQColor(color));
     contrastView_->ShowColors(colors);
 }
 

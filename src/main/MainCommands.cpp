@@ -100,7 +100,7 @@ void TMainForm::ChooseWindowColor() {
     if (const auto chosen = platform_.ChooseColor(this)) {
         ApplyDesignColor(DesignElement::WindowColor, *chosen);
         ApplyDesignColor(DesignElement::SystemPanel, *chosen);
-        Settings[idx::WindowColor] = ColorToDelphiText(*chosen);
+        state_.design.storeNumber(DesignElement::WindowColor);
         SaveSettings();
     }
 }
@@ -108,7 +108,7 @@ void TMainForm::ChooseWindowColor() {
 void TMainForm::ChooseTitleFontColor() {
     if (const auto chosen = platform_.ChooseColor(this)) {
         ApplyDesignColor(DesignElement::TitleFont, *chosen);
-        Settings[idx::TitleFontColor] = ColorToDelphiText(*chosen);
+        state_.design.storeNumber(DesignElement::TitleFont);
         SaveSettings();
     }
 }

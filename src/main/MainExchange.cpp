@@ -1,7 +1,6 @@
 // Import and export of the user colour file (.tud) and the design file (.tdd).
 #include "main/MainUnit.h"
 
-#include "colorsave/ColorSaveUnit.h"
 #include "exchange/DesignFile.h"
 #include "exchange/UserColorFile.h"
 #include "platform/Utf8.h"
@@ -13,16 +12,16 @@
 namespace tintor {
 
 namespace {
-// Writes an import into the saved colours window and the settings, step by step.
+// Writes an import into the slots and the settings, step by step.
 class SlotSink : public UserColorSink {
 public:
-    SlotSink(TColorSaveForm& form, SettingsArray& settings) : form_(form), settings_(settings) {}
-    void SetSwatchColor(int slot, TColor color) override { form_.ShowSlotColor(slot, color); }
-    void SetSlotName(int slot, const std::string& name) override { form_.ShowSlotName(slot, name); }
+    SlotSink(SlotsModel& slots, SettingsArray& settings) : slots_(slots), settings_(settings) {}
+    void SetSwatchColor(int slot, TColor color) override { slots_.setColor(slot, color); }
+    void SetSlotName(int slot, const std::string& name) override { slots_.setName(slot, name); }
     void SetSetting(int index, const std::string& value) override { settings_.at(index) = value; }
 
 private:
-    TColorSaveForm& form_;
+    SlotsModel& slots_;
     SettingsArray& settings_;
 };
 
@@ -39,27 +38,29 @@ private:
 } // namespace
 
 void TMainForm::mnuPortClick(QObject* sender) {
-    TColorSaveForm* saveForm = ColorSaveForm;
+    // The slots are read by the saved colours window's set-up: without it there are none.
+    const bool slotsShown = ColorSaveForm != nullptr;
+    SlotsModel& slots = state_.slots;
     switch (TagOf(sender)) {
     case 0: { // import a user colour file
         if (!platform_.OpenFileDialog(this, U(UserColorFilter), U(UserColorExtension), ODFileName))
             return;
         // The import reads no further than its 24 lines, so no more are kept in memory.
         const auto lines = LoadTextLines(ODFileName.toStdString(), 2 * SlotCount);
-        if (!saveForm) return;
-        SlotSink sink(*saveForm, Settings);
+        if (!slotsShown) return;
+        SlotSink sink(slots, Settings);
         ImportUserColors(lines, sink);
         SaveSettings();
         platform_.ShowMessage(QStringLiteral("Success !"));
         break;
     }
     case 1: { // export a user colour file
-        if (!saveForm) return;
+        if (!slotsShown) return;
         std::array<TColor, SlotCount> colors{};
         std::array<std::string, SlotCount> names;
         for (int n = 1; n <= SlotCount; ++n) {
-            colors[static_cast<std::size_t>(n - 1)] = saveForm->SlotColor(n);
-            names[static_cast<std::size_t>(n - 1)] = saveForm->SlotCaption(n);
+            colors[static_cast<std::size_t>(n - 1)] = slots.color(n);
+            names[static_cast<std::size_t>(n - 1)] = slots.name(n);
         }
         const auto lines = ExportUserColors(colors, names);
         if (!platform_.SaveFileDialog(this, U(UserColorFilter), U(UserColorExtension), SDFileName))

@@ -9,7 +9,6 @@
 #include "platform/Utf8.h"
 #include "settings/SettingsEntries.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <utility>
@@ -178,58 +177,52 @@ void TMainForm::mnuHTMLClick(QObject* sender) {
     const std::string before = CopyEdit->Bytes();
     CopyEdit->selectAll();
     const int n = TagOf(sender);
-    for (int k = 1; k <= 5; ++k)
-        FormatItem(k)->setChecked(false);
-    if (QAction* item = FormatItem(n)) item->setChecked(true);
 
     ButtonShowClick();
-    if (const auto text = FormatColorText(n, CurrentColor)) CopyEdit->SetBytes(*text);
+    if (const auto text = FormatColorText(n, currentColor_.color())) CopyEdit->SetBytes(*text);
 
     // Only a text that could have been a colour keeps the rewritten text and repaints.
     const bool colourText = !before.empty() && std::string_view("#$c&012").find(before.front()) !=
                                                    std::string_view::npos;
-    if (colourText) {
-        MainPanel->SetColor(CurrentColor);
-        AdjustButtonFontColor();
-    } else {
+    if (colourText)
+        RepaintCurrentColor();
+    else
         CopyEdit->clear();
-    }
     CopyEdit->Redraw();
-    SetDisplayFormat(Settings, n);
+    currentColor_.setDisplayFormat(n);
     SaveSettings();
 }
 
 // --- Appearance colours ---
 
-void TMainForm::ChooseAppearanceColor(int index, const std::function<void(TColor)>& apply) {
+void TMainForm::ChooseAppearanceColor(DesignElement element) {
     const std::optional<TColor> chosen = platform_.ChooseColor(this);
     if (!chosen) return;
-    apply(*chosen);
-    Settings[index] = ColorToDelphiText(*chosen);
+    ApplyDesignColor(element, *chosen);
+    state_.design.storeNumber(element);
     SaveSettings();
 }
 
 void TMainForm::mnuInfoFontClick() {
-    ChooseAppearanceColor(idx::VersionFontColor,
-                          [this](TColor c) { SetFontColor(VersionInfoLabel, c); });
+    ChooseAppearanceColor(DesignElement::VersionFont);
 }
 void TMainForm::mnuEditFontColorClick() {
-    ChooseAppearanceColor(idx::EditFontColor, [this](TColor c) { SetFontColor(CopyEdit, c); });
+    ChooseAppearanceColor(DesignElement::EditFont);
 }
 void TMainForm::mnuEditColorClick() {
-    ChooseAppearanceColor(idx::EditColor, [this](TColor c) { SetBackgroundColor(CopyEdit, c); });
+    ChooseAppearanceColor(DesignElement::EditColor);
 }
 void TMainForm::mnuBaseColorClick() {
-    ChooseAppearanceColor(idx::BaseColor, [this](TColor c) { MainPanel->SetColor(c); });
+    ChooseAppearanceColor(DesignElement::PanelColor);
 }
 void TMainForm::mnuSBColorClick() {
-    ChooseAppearanceColor(idx::ShowFontColor, [this](TColor c) { ButtonShow->SetFontColor(c); });
+    ChooseAppearanceColor(DesignElement::ShowFont);
 }
 void TMainForm::mnuCBColorClick() {
-    ChooseAppearanceColor(idx::CopyFontColor, [this](TColor c) { ButtonCTC->SetFontColor(c); });
+    ChooseAppearanceColor(DesignElement::CopyFont);
 }
 void TMainForm::mnuPBColorClick() {
-    ChooseAppearanceColor(idx::PasteFontColor, [this](TColor c) { ButtonPaste->SetFontColor(c); });
+    ChooseAppearanceColor(DesignElement::PasteFont);
 }
 
 // --- Hint switches and stay on top ---
@@ -267,7 +260,6 @@ std::string TMainForm::HelpFilePath() {
 
 void TMainForm::mnuHelpClick() {
     const QString file = QString::fromStdString(HelpFilePath());
-    qApp->setProperty("helpFile", file);
     platform_.WinHelp(file, HELP_FINDER, 0);
     platform_.NormalizeTopMostsWhileHelpShows();
 }
@@ -275,7 +267,6 @@ void TMainForm::mnuHelpClick() {
 void TMainForm::mnuButtonHelp1Click(QObject* sender) {
     const int context = TagOf(sender);
     const QString file = QString::fromStdString(HelpFilePath());
-    qApp->setProperty("helpFile", file);
     platform_.WinHelp(file, HELP_CONTEXT, context);
 }
 

@@ -2,7 +2,6 @@
 // CSS custom properties, and a GIMP palette imported into the slots.
 #include "main/MainUnit.h"
 
-#include "colorsave/ColorSaveUnit.h"
 #include "colour/ColorNames.h"
 #include "exchange/GimpPalette.h"
 #include "exchange/SlotPalette.h"
@@ -32,8 +31,9 @@ std::string LocalPath(const QString& fileName) {
 } // namespace
 
 void TMainForm::mnuPaletteClick(QObject* sender) {
-    TColorSaveForm* saveForm = ColorSaveForm;
-    if (!saveForm) return;
+    // The slots are read by the saved colours window's set-up: without it there are none.
+    if (!ColorSaveForm) return;
+    SlotsModel& slots = state_.slots;
     const int tag = TagOf(sender);
 
     if (tag == 1) { // import a GIMP palette
@@ -46,14 +46,13 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
         const Palette palette = LoadGimpPalette(LocalPath(fileName));
         if (palette.colors.empty()) throw PaletteError(EmptyPaletteMessage);
         // A colour without a name is named as Save names it in the ticked display format.
-        const std::vector<int> ticked = TickedFormats();
-        const int format = ticked.empty() ? FormatHtml : ticked.back();
+        const int format = currentColor_.tickedFormat().value_or(FormatHtml);
         const auto entries = PaletteSlotEntries(
             palette, format, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); });
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const int n = static_cast<int>(k) + 1;
-            saveForm->ShowSlotColor(n, IdentTextToColor(entries[k].colorText));
-            saveForm->ShowSlotName(n, entries[k].name);
+            slots.setColor(n, IdentTextToColor(entries[k].colorText));
+            slots.setName(n, entries[k].name);
         }
         StoreSlotEntries(entries, Settings);
         SaveSettings();
@@ -64,8 +63,8 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
     // Exports: the slots as the window shows them, in slot order, empty slots included.
     std::vector<PaletteColor> colors;
     for (int n = 1; n <= SlotCount; ++n) {
-        const TColor shown = FromQColor(ToQColor(saveForm->SlotColor(n)));
-        colors.push_back(ToPaletteColor(shown, FromCp932(saveForm->SlotCaption(n)).toStdString()));
+        const TColor shown = FromQColor(ToQColor(slots.color(n)));
+        colors.push_back(ToPaletteColor(shown, FromCp932(slots.name(n)).toStdString()));
     }
     const bool css = tag == 2;
     const char* extension = css ? CssExtension : GimpPaletteExtension;

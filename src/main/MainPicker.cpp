@@ -65,9 +65,7 @@ void TMainForm::mnuPickScreenColorClick() {
 
     const int n = DisplayFormat(Settings);
     if (const auto text = FormatColorText(n, outcome.color)) CopyEdit->SetBytes(*text);
-    CurrentColor = outcome.color;
-    MainPanel->SetColor(outcome.color);
-    AdjustButtonFontColor();
+    currentColor_.setColor(outcome.color, ColorOrigin::Picker);
     CopyEdit->Redraw();
 }
 

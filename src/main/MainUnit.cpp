@@ -22,13 +22,14 @@ namespace tintor {
 
 TMainForm::TMainForm(SharedState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(state),
-      platform_(state.platform()), Settings(state.Settings), CurrentColor(state.CurrentColor),
+      platform_(state.platform()), Settings(state.Settings), currentColor_(state.currentColor),
       ODFileName(state.ODFileName), SDFileName(state.SDFileName) {
     setObjectName("MainForm");
     setWindowTitle(QStringLiteral("TINTOR"));
     setMouseTracking(true);
     CreateControls();
     CreateMenus();
+    ConnectModels();
 
     auto guarded = [this](auto handler) { return [this, handler] { Guard(handler); }; };
     connect(SBSetting, &QToolButton::clicked, this, guarded([this] { SBSettingClick(); }));
@@ -47,14 +48,9 @@ TMainForm::TMainForm(SharedState& state, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SetWindowColor(TColor color) {
-    windowColor_ = color;
-    update();
-}
-
 void TMainForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(windowColor_));
+    painter.fillRect(rect(), ToQColor(WindowColor()));
 }
 
 // --- Creation steps ---
@@ -72,14 +68,10 @@ void TMainForm::FormCreateSteps() {
 
     state_.LoadSettings();
 
-    const int n = DisplayFormat(Settings);
-    for (int k = FormatHtml; k <= FormatCpp; ++k)
-        FormatItem(k)->setChecked(k == n);
+    currentColor_.loadDisplayFormat();
 
     // Each design colour is read as it is applied: a bad entry stops the steps right there.
-    auto applyStored = [this](DesignElement element) {
-        ApplyDesignColor(element, StoredDesignColor(Settings, element));
-    };
+    auto applyStored = [this](DesignElement element) { state_.design.load(element); };
     applyStored(DesignElement::WindowColor);
     applyStored(DesignElement::TitleFont);
 
@@ -94,9 +86,8 @@ void TMainForm::FormCreateSteps() {
     applyStored(DesignElement::EditFont);
     applyStored(DesignElement::EditColor);
 
-    const TColor base = StoredDesignColor(Settings, DesignElement::PanelColor);
-    ApplyDesignColor(DesignElement::PanelColor, base);
-    CurrentColor = base;
+    applyStored(DesignElement::PanelColor);
+    currentColor_.setColor(state_.design.color(DesignElement::PanelColor), ColorOrigin::Other);
 
     applyStored(DesignElement::ShowFont);
     applyStored(DesignElement::CopyFont);
@@ -120,7 +111,7 @@ void TMainForm::FormCreateSteps() {
     const int H = height();
     MainPanel->setGeometry(2, 22, W - 4, H - 24);
     SystemPanel->setGeometry(W - 65 + 5, 5, 55, 15);
-    SystemPanel->SetColor(windowColor_);
+    ApplyDesignColor(DesignElement::SystemPanel, WindowColor());
     ApplyFrame();
     CopyEdit->Redraw();
 }
@@ -197,7 +188,7 @@ void TMainForm::mnuCloseClick() {
     close();
 }
 
-bool TMainForm::FormCloseQuery() {
+void TMainForm::FormCloseQuery() {
     if (ResetOnClose == 1) {
         StoreResetValues(Settings);
     } else {
@@ -206,14 +197,10 @@ bool TMainForm::FormCloseQuery() {
     }
     // A failed save is reported, but never keeps the user from quitting.
     Guard([this] { SaveSettings(); });
-    return true;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
+    FormCloseQuery();
     event->accept();
     if (ColorSaveForm) ColorSaveForm->hide();
     QCoreApplication::quit();
@@ -225,9 +212,7 @@ void TMainForm::MainPanelClick() {
     if (const std::optional<TColor> chosen = platform_.ChooseColor(this)) {
         const int n = DisplayFormat(Settings);
         if (const auto text = FormatColorText(n, *chosen)) CopyEdit->SetBytes(*text);
-        CurrentColor = *chosen;
-        MainPanel->SetColor(*chosen);
-        AdjustButtonFontColor();
+        currentColor_.setColor(*chosen, ColorOrigin::Chooser);
     }
     CopyEdit->Redraw();
 }
@@ -238,21 +223,13 @@ void TMainForm::ButtonShowClick() {
     const std::string text = CopyEdit->Bytes();
     CopyEdit->selectAll();
     const ShowOutcome outcome = AnalyzeShowText(text);
-    if (outcome.kind == ShowOutcome::Nothing) return;
-    if (outcome.kind == ShowOutcome::LeadingBlank) {
+    switch (outcome.kind) {
+    case ShowOutcome::Nothing:
+        return;
+    case ShowOutcome::LeadingBlank:
         platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();
         return;
-    }
-    AnalyzeColorText();
-    CopyEdit->Redraw();
-}
-
-void TMainForm::AnalyzeColorText() {
-    const std::string text = CopyEdit->Bytes();
-    CopyEdit->selectAll();
-    const ShowOutcome outcome = AnalyzeShowText(text);
-    switch (outcome.kind) {
     case ShowOutcome::NotationThenClear:
         platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();
@@ -262,31 +239,25 @@ void TMainForm::AnalyzeColorText() {
         platform_.ShowMessage(U(NotationMessage));
         break;
     case ShowOutcome::NameFound:
-        CurrentColor = outcome.color;
-        MainPanel->SetColor(CurrentColor);
-        AdjustButtonFontColor();
+    case ShowOutcome::Apply:
+        currentColor_.setColor(outcome.color, ColorOrigin::Show);
         break;
     case ShowOutcome::NameUnknown:
         platform_.ShowMessage(U(NameMessage));
-        MainPanel->SetColor(CurrentColor);
-        AdjustButtonFontColor();
-        break;
-    case ShowOutcome::Apply:
-        CurrentColor = outcome.color;
-        MainPanel->SetColor(CurrentColor);
-        AdjustButtonFontColor();
+        RepaintCurrentColor();
         break;
     case ShowOutcome::NumberRefused:
-        platform_.ShowMessage(U(NumberMessage));
-        break;
     case ShowOutcome::Unconverted:
-        // Refused like a bad number, so that every refusal explains itself.
+        // An unconverted text is refused like a bad number, so every refusal explains itself.
         platform_.ShowMessage(U(NumberMessage));
-        break;
-    case ShowOutcome::Nothing:
-    case ShowOutcome::LeadingBlank:
         break;
     }
+    CopyEdit->Redraw();
+}
+
+void TMainForm::RepaintCurrentColor() {
+    ApplyDesignColor(DesignElement::PanelColor, currentColor_.color());
+    AdjustButtonFontColor();
 }
 
 void TMainForm::ButtonCTCClick() {
@@ -313,62 +284,53 @@ void TMainForm::ReportBadCopyFormat() {
 }
 
 void TMainForm::AdjustButtonFontColor() {
-    const TColor color = ButtonFontColorFor(CurrentColor);
-    ButtonShow->SetFontColor(color);
-    ButtonCTC->SetFontColor(color);
-    ButtonPaste->SetFontColor(color);
+    const TColor color = ButtonFontColorFor(currentColor_.color());
+    for (DesignElement font :
+         {DesignElement::ShowFont, DesignElement::CopyFont, DesignElement::PasteFont})
+        ApplyDesignColor(font, color);
 }
 
-// --- Shared routines ---
+// --- The window as a view of the models ---
 
-// --- The window design: the one place its colours meet the controls ---
+void TMainForm::ConnectModels() {
+    connect(&state_.design, &WindowDesignModel::colorChanged, this, &TMainForm::ShowDesignColor);
+    connect(&currentColor_, &CurrentColorModel::colorChanged, this, &TMainForm::ShowCurrentColor);
+    connect(&currentColor_, &CurrentColorModel::displayFormatChanged, this,
+            &TMainForm::ShowDisplayFormat);
+}
 
-const TMainForm::DesignBindings& TMainForm::Bindings() {
+// The one place where the design meets the controls.
+void TMainForm::ShowDesignColor(DesignElement element, TColor color) {
     using F = TMainForm;
-    static const DesignBindings bindings = {{
+    using Show = void (*)(F&, TColor);
+    static constexpr Show Shows[] = {
         // In the order of DesignElement.
-        {[](F& f, TColor c) { SetFontColor(f.VersionInfoLabel, c); },
-         [](const F& f) { return FontColorOf(f.VersionInfoLabel); }},
-        {[](F& f, TColor c) { SetFontColor(f.TitleLabel, c); },
-         [](const F& f) { return FontColorOf(f.TitleLabel); }},
-        {[](F& f, TColor c) { SetFontColor(f.CopyEdit, c); },
-         [](const F& f) { return FontColorOf(f.CopyEdit); }},
-        {[](F& f, TColor c) { SetBackgroundColor(f.CopyEdit, c); },
-         [](const F& f) { return BackgroundColorOf(f.CopyEdit); }},
-        {[](F& f, TColor c) { f.SetWindowColor(c); }, [](const F& f) { return f.windowColor_; }},
-        {[](F& f, TColor c) { f.MainPanel->SetColor(c); },
-         [](const F& f) { return f.MainPanel->Color(); }},
-        {[](F& f, TColor c) { f.ButtonShow->SetFontColor(c); },
-         [](const F& f) { return f.ButtonShow->FontColor(); }},
-        {[](F& f, TColor c) { f.ButtonCTC->SetFontColor(c); },
-         [](const F& f) { return f.ButtonCTC->FontColor(); }},
-        {[](F& f, TColor c) { f.ButtonPaste->SetFontColor(c); },
-         [](const F& f) { return f.ButtonPaste->FontColor(); }},
-        {[](F& f, TColor c) { f.SystemPanel->SetColor(c); },
-         [](const F& f) { return f.SystemPanel->Color(); }},
-    }};
-    return bindings;
+        [](F& f, TColor c) { SetFontColor(f.VersionInfoLabel, c); },
+        [](F& f, TColor c) { SetFontColor(f.TitleLabel, c); },
+        [](F& f, TColor c) { SetFontColor(f.CopyEdit, c); },
+        [](F& f, TColor c) { SetBackgroundColor(f.CopyEdit, c); },
+        [](F& f, TColor) { f.update(); },
+        [](F& f, TColor c) { f.MainPanel->SetColor(c); },
+        [](F& f, TColor c) { f.ButtonShow->SetFontColor(c); },
+        [](F& f, TColor c) { f.ButtonCTC->SetFontColor(c); },
+        [](F& f, TColor c) { f.ButtonPaste->SetFontColor(c); },
+        [](F& f, TColor c) { f.SystemPanel->SetColor(c); },
+    };
+    static_assert(std::size(Shows) == DesignColorCount + 1);
+    Shows[static_cast<std::size_t>(element)](*this, color);
 }
 
-void TMainForm::ApplyDesignColor(DesignElement element, TColor color) {
-    Bindings().at(static_cast<std::size_t>(element)).apply(*this, color);
+// The panel shows the current colour, so it is the design's panel colour from now on. A colour
+// the user makes current (chooser, SHOW, picker) also sets the button fonts to stay readable
+// on it; one put from a slot or read at start-up keeps them.
+void TMainForm::ShowCurrentColor(TColor color, ColorOrigin origin) {
+    ApplyDesignColor(DesignElement::PanelColor, color);
+    if (origin != ColorOrigin::Other) AdjustButtonFontColor();
 }
 
-WindowDesign TMainForm::CurrentDesign() const {
-    WindowDesign design;
-    for (DesignElement element : DesignElements)
-        design[element] = Bindings().at(static_cast<std::size_t>(element)).read(*this);
-    return design;
-}
-
-void TMainForm::ApplyDesign(const WindowDesign& design) {
-    for (DesignElement element : DesignElements)
-        ApplyDesignColor(element, design[element]);
-    ApplyDesignColor(DesignElement::SystemPanel, design[DesignElement::WindowColor]);
-}
-
-void TMainForm::CaptureDesign() {
-    StoreDesign(CurrentDesign(), Settings);
+void TMainForm::ShowDisplayFormat(int format) {
+    for (int k = FormatHtml; k <= FormatCpp; ++k)
+        FormatItem(k)->setChecked(k == format);
 }
 
 // --- What the saved colours window reaches ---
@@ -377,17 +339,9 @@ std::string TMainForm::ShownText() const {
     return CopyEdit->Bytes();
 }
 
-std::vector<int> TMainForm::TickedFormats() const {
-    std::vector<int> ticked;
-    for (int n = FormatHtml; n <= FormatCpp; ++n)
-        if (FormatItem(n)->isChecked()) ticked.push_back(n);
-    return ticked;
-}
-
 void TMainForm::PutColor(TColor color, const std::string& text) {
     CopyEdit->SetBytes(text);
-    MainPanel->SetColor(color);
-    CurrentColor = MainPanel->Color();
+    currentColor_.setColor(color, ColorOrigin::Other);
 }
 
 void TMainForm::ApplyStayOnTop(bool onTop) {

@@ -39,14 +39,13 @@ public:
     // Runs a handler through the error box guard.
     void Guard(const std::function<void()>& handler) { state_.Guard(handler); }
     // The close-time step: stores the position (or, after "DefaultAll", the reset values) and
-    // saves; returns whether the window may close.
-    bool FormCloseQuery();
+    // saves. A failed save is reported but never keeps the window from closing.
+    void FormCloseQuery();
     // The window's own colour (title strip).
-    TColor WindowColor() const { return windowColor_; }
+    TColor WindowColor() const { return state_.design.color(DesignElement::WindowColor); }
 
     // What the saved colours window reaches of this one.
     std::string ShownText() const override;
-    std::vector<int> TickedFormats() const override;
     void PutColor(TColor color, const std::string& text) override;
     void ApplyStayOnTop(bool onTop) override;
 
@@ -129,8 +128,6 @@ private:
     QAction* mnuButtonHelp3 = nullptr;
     QAction* mnuPickScreenColor = nullptr; // in PM and MainPM, key Ctrl+E
 
-    void SetWindowColor(TColor color);
-
     // --- The window (dragging, title-bar buttons, colour chooser) ---
     // Keeps the window where it can be dragged back: at most 30 pixels from the right and
     // bottom edges, not above the top, at most 50 pixels off the left.
@@ -143,7 +140,8 @@ private:
 
     // --- Colour text (SHOW, COPY) ---
     void ButtonShowClick();
-    void AnalyzeColorText();
+    // Shows the current colour on the panel again, the button fonts following it.
+    void RepaintCurrentColor();
     void ButtonCTCClick();
     void ReportBadCopyFormat();
     void AdjustButtonFontColor();
@@ -174,20 +172,19 @@ private:
 
     // --- Shared routines ---
     void SaveSettings() { state_.SaveSettings(); }
-    // The design the window shows, and showing one; one element at a time.
-    WindowDesign CurrentDesign() const;
-    void ApplyDesign(const WindowDesign& design);
-    void ApplyDesignColor(DesignElement element, TColor color);
-    // How each design element is shown on the window and read back, by element: the one
-    // place where the design meets the controls.
-    struct DesignBinding {
-        void (*apply)(TMainForm&, TColor);
-        TColor (*read)(const TMainForm&);
-    };
-    using DesignBindings = std::array<DesignBinding, DesignColorCount + 1>;
-    static const DesignBindings& Bindings();
+    // The window as a view of the models: a design element or the current colour changed.
+    void ConnectModels();
+    void ShowDesignColor(DesignElement element, TColor color);
+    void ShowCurrentColor(TColor color, ColorOrigin origin);
+    void ShowDisplayFormat(int format);
+    // The design the window shows, and changing it; one element at a time.
+    const WindowDesign& CurrentDesign() const { return state_.design.design(); }
+    void ApplyDesign(const WindowDesign& design) { state_.design.setDesign(design); }
+    void ApplyDesignColor(DesignElement element, TColor color) {
+        state_.design.setColor(element, color);
+    }
     // Stores the design the window shows into the settings.
-    void CaptureDesign();
+    void CaptureDesign() { state_.design.store(); }
     void ConfirmCommand();
     void ConfirmTheme();
 
@@ -200,8 +197,8 @@ private:
     void ApplyFrame();     // frame panels at their final place
     // The screen picker's item in two menus and its key (MainPicker.cpp).
     void CreatePickerItems();
-    // An appearance item: chooser, then one property and one settings entry.
-    void ChooseAppearanceColor(int index, const std::function<void(TColor)>& apply);
+    // An appearance item: chooser, then one design element and its settings entry.
+    void ChooseAppearanceColor(DesignElement element);
     // Typed command words; returns whether the text was one (MainCommands.cpp).
     bool RunTypedCommand(const std::string& text);
     void ApplyTheme(const Theme& theme);
@@ -221,14 +218,13 @@ private:
     Platform& platform_;
     // The shared state under the names the handlers use.
     SettingsArray& Settings;
-    TColor& CurrentColor;
+    CurrentColorModel& currentColor_;
     QString& ODFileName;
     QString& SDFileName;
 
     TColorSaveForm* ColorSaveForm = nullptr;
     // Set by "DefaultAll": the close stores the reset values instead of the position.
     std::uint8_t ResetOnClose = 0;
-    TColor windowColor_ = 0x80000001;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

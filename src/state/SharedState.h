@@ -1,12 +1,16 @@
 // The state both windows share, owned by the program entry: the settings of System.tri with
-// their saving, the current colour, the names last chosen in the shared file dialogs, and the
-// guard that shows an escaping error in the error box.
+// their saving, the models the windows show (current colour, saved slots, window design), the
+// names last chosen in the shared file dialogs, and the guard that shows an escaping error in
+// the error box.
 #pragma once
 
 #include "colour/ColorValue.h"
 #include "platform/Platform.h"
 #include "settings/SettingsBackup.h"
 #include "settings/SettingsFile.h"
+#include "state/CurrentColorModel.h"
+#include "state/SlotsModel.h"
+#include "state/WindowDesignModel.h"
 
 #include <QString>
 #include <exception>
@@ -24,8 +28,10 @@ public:
 
     // The 51 entries, zero-filled until LoadSettings.
     SettingsArray Settings;
-    // The colour the panel shows and the notations are made from.
-    TColor CurrentColor = 0;
+    // The models the windows show, each over its own settings entries.
+    CurrentColorModel currentColor{Settings};
+    SlotsModel slots{Settings};
+    WindowDesignModel design{Settings};
     // The shared file dialogs offer the name last chosen in each.
     QString ODFileName;
     QString SDFileName;

@@ -76,10 +76,12 @@ protected:
     std::string FileBytes() const { return ReadBytes(platform.settingsPath); }
     std::vector<std::string> FileLines() const { return SplitTextLines(FileBytes()); }
 
-    // The main window as Save sees it: the text box's bytes and the ticked display formats.
-    void MainShows(const std::string& text, std::vector<int> ticked) {
+    // The main window as Save sees it: the text box's bytes, the current colour and the
+    // display format the format menu ticked (0: none ticked).
+    void MainShows(const std::string& text, TColor current, int format) {
         link.shownText = text;
-        link.tickedFormats = std::move(ticked);
+        state->currentColor.setColor(current, ColorOrigin::Other);
+        state->currentColor.setDisplayFormat(format);
     }
 
     // Points the application hint at a widget, first at another hint so that it always changes.

@@ -334,8 +334,7 @@ TEST_F(ColorSaveFormTest, MouseMovesWriteTheStatusLine) {
 TEST_F(ColorSaveFormTest, ClosingOnlyHides) {
     Start();
     const auto ui = Ui(*form);
-    MainShows("#123456", {FormatHtml});
-    state->CurrentColor = 0x00563412;
+    MainShows("#123456", 0x00563412, FormatHtml);
     form->show();
     ui.RB(2)->setChecked(true);
     form->close();

@@ -48,8 +48,7 @@ TEST_F(ContrastCheckTest, ShowsTheChosenGroupAndFollowsTheCombo) {
 TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
     // Save black into slot 2 (the text colour of group 1).
     const auto ui = Ui(*form);
-    state->CurrentColor = clBlack;
-    MainShows("#000000", {FormatHtml});
+    MainShows("#000000", clBlack, FormatHtml);
     ui.RB(2)->setChecked(true);
     ui.Save1->click();
     EXPECT_EQ(Utf8(view->FigureText(0)), "文字 21.00 AAA");

@@ -30,8 +30,7 @@ TEST_P(SaveGate, NeedsSevenBytesInTheTextBox) {
     const GateCase& c = GetParam();
     Start();
     const auto ui = Ui(*form);
-    MainShows(c.text, {FormatHtml});
-    state->CurrentColor = 0x00563412;
+    MainShows(c.text, 0x00563412, FormatHtml);
     const std::string before = FileBytes();
 
     ui.Save1->click();
@@ -65,8 +64,7 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
     const auto ui = Ui(*form);
     ui.RB(6)->setChecked(true);
     EXPECT_FALSE(ui.RB(5)->isChecked());
-    state->CurrentColor = 0x00ABCDEF;
-    MainShows("#EFCDAB", {FormatRgb});
+    MainShows("#EFCDAB", 0x00ABCDEF, FormatRgb);
 
     ui.Save2->click();
     auto lines = FileLines();
@@ -90,8 +88,7 @@ TEST_F(ColorSaveFormTest, Group2WithRB6SavesSetsAndCopiesSlot6) {
 TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
     Start();
     const auto ui = Ui(*form);
-    MainShows("&H123456&", {FormatVb});
-    state->CurrentColor = 0x00123456; // blue 0x12, green 0x34, red 0x56
+    MainShows("&H123456&", 0x00123456, FormatVb); // blue 0x12, green 0x34, red 0x56
     ui.Save1->click();
     EXPECT_EQ(ui.ColorName(1)->Caption(), "&&H123456&&");
     EXPECT_EQ(FileLines().at(32), "&&H123456&&");
@@ -103,16 +100,15 @@ TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
               std::vector<std::string>{"SetClipboardText: &H123456&"});
 }
 
-TEST_F(ColorSaveFormTest, NameFollowsTheTickedFormatItemsInOrder) {
+TEST_F(ColorSaveFormTest, NameFollowsTheTickedFormatItem) {
     Start();
     const auto ui = Ui(*form);
-    state->CurrentColor = 0x00563412;
-    // Several ticked: the last item tested (C++) wins; none ticked: the name is kept.
-    MainShows("#123456", {FormatHtml, FormatDelphi, FormatCpp});
+    // The ticked item names the slot; none ticked (a stored format outside 1..5): the name is
+    // kept.
+    MainShows("#123456", 0x00563412, FormatCpp);
     ui.Save1->click();
     EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
-    MainShows("#123456", {});
-    state->CurrentColor = 0x000000FF;
+    MainShows("#123456", 0x000000FF, 0);
     ui.Save1->click();
     EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
     EXPECT_EQ(ui.Swatch(1)->Color(), 0x000000FF);
@@ -125,7 +121,7 @@ TEST_F(ColorSaveFormTest, SetGivesTheNameAsSavedNotReformatted) {
     settings[idx::SlotName0 + 10] = "#0080FF";
     Start();
     const auto ui = Ui(*form);
-    MainShows("", {FormatRgb});
+    MainShows("", 0, FormatRgb);
     ui.RB(10)->setChecked(true);
     ui.Set3->click();
     EXPECT_EQ(link.putColors, (Puts{{0x00FF8000, "#0080FF"}}));
@@ -136,12 +132,11 @@ TEST_F(ColorSaveFormTest, EmptySlotWithAColourIsLeftAlone) {
     settings[idx::SlotName0 + 1] = "none";
     Start();
     const auto ui = Ui(*form);
-    MainShows("#ABCDEF", {FormatHtml});
-    state->CurrentColor = 0x00EFCDAB;
+    MainShows("#ABCDEF", 0x00EFCDAB, FormatHtml);
     ui.Set1->click();
     ui.Copy1->click();
     EXPECT_TRUE(link.putColors.empty());
-    EXPECT_EQ(state->CurrentColor, 0x00EFCDAB);
+    EXPECT_EQ(state->currentColor.color(), 0x00EFCDAB);
     EXPECT_TRUE(platform.CallsStartingWith("SetClipboardText").empty());
 }
 
@@ -236,8 +231,7 @@ TEST_F(ColorSaveFormTest, EachActionRewritesSystemTriAsOftenAsItChanges) {
     Start();
     EXPECT_EQ(writes, 0) << "set-up";
     const auto ui = Ui(*form);
-    MainShows("#123456", {FormatHtml});
-    state->CurrentColor = 0x00563412;
+    MainShows("#123456", 0x00563412, FormatHtml);
 
     const struct {
         const char* action;

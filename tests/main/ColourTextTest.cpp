@@ -94,7 +94,7 @@ TEST_F(ColourTextTest, ShowAcceptsRefusesAndReportsInOrder) {
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.text);
-        state->CurrentColor = Base;
+        state->currentColor.setColor(Base, ColorOrigin::Other);
         Ui(*main).MainPanel->SetColor(PanelMark);
         for (FlatButton* button :
              {Ui(*main).ButtonShow, Ui(*main).ButtonCTC, Ui(*main).ButtonPaste})
@@ -104,7 +104,7 @@ TEST_F(ColourTextTest, ShowAcceptsRefusesAndReportsInOrder) {
         Ui(*main).ButtonShow->click();
 
         const TColor current = c.effect == NewColor ? c.color : Base;
-        EXPECT_EQ(state->CurrentColor, current);
+        EXPECT_EQ(state->currentColor.color(), current);
         EXPECT_EQ(Ui(*main).MainPanel->Color(), c.effect == Untouched ? PanelMark : current);
         const TColor font = c.effect == Untouched ? FontMark : ButtonFontColorFor(current);
         for (FlatButton* button :
@@ -173,7 +173,7 @@ TEST_F(ColourTextTest, CopyPutsAcceptedTextOnTheClipboardAndRefusesTheRest) {
         EXPECT_EQ(platform.calls, c.calls);
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), Sjis(c.boxAfter));
-        EXPECT_EQ(state->CurrentColor, Base);
+        EXPECT_EQ(state->currentColor.color(), Base);
     }
 }
 

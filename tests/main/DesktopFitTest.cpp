@@ -56,11 +56,11 @@ TEST_F(DesktopFit, EnterInTheTextBoxRunsShow) {
     Ui(*main).CopyEdit->setFocus();
     QTest::keyClicks(Ui(*main).CopyEdit, "#FF0000");
     QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_Return);
-    EXPECT_EQ(state->CurrentColor, 0x000000FF);
+    EXPECT_EQ(state->currentColor.color(), 0x000000FF);
     EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x000000FF);
     Ui(*main).CopyEdit->setText("0x0000FF00");
     QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(state->CurrentColor, 0x0000FF00);
+    EXPECT_EQ(state->currentColor.color(), 0x0000FF00);
 }
 
 TEST_F(DesktopFit, MenuKeyAndShiftF10OpenTheMainMenuAtTheWindow) {

@@ -204,7 +204,7 @@ TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {
         "clSkyBlue", "$00070707", "$00080808", "clMaroon", "beyond the ninth line"};
     WriteFileBytes(Path("look.tdd"), JoinTextLines(lines));
     Ui(*main).CopyEdit->SetBytes("#ABCDEF");
-    const TColor current = state->CurrentColor;
+    const TColor current = state->currentColor.color();
 
     Run(&MainControls::mnuInportDesine, Path("look.tdd"));
     EXPECT_EQ(Boxes(), std::vector<std::string>{"ShowMessage: Success ! | #ABCDEF"});
@@ -218,7 +218,7 @@ TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {
     EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 0x00070707);
     EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), 0x00080808);
     EXPECT_EQ(Ui(*main).ButtonPaste->FontColor(), 0x00000080);
-    EXPECT_EQ(state->CurrentColor, current);
+    EXPECT_EQ(state->currentColor.color(), current);
     EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#ABCDEF");
 
     SettingsArray expected = settings;

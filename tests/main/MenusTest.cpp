@@ -66,7 +66,7 @@ TEST_F(MenusTest, FormatSwitchRewritesTheColourTextOrEmptiesTheBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before + std::string(" -> ") + std::to_string(c.format));
-        state->CurrentColor = 0x00C0C0C0;
+        state->currentColor.setColor(0x00C0C0C0, ColorOrigin::Other);
         Ui(*main).MainPanel->SetColor(PanelMark);
         Type(c.before);
         WatchBoxes();
@@ -75,7 +75,7 @@ TEST_F(MenusTest, FormatSwitchRewritesTheColourTextOrEmptiesTheBox) {
 
         EXPECT_EQ(TickedFormat(), c.format);
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.after);
-        EXPECT_EQ(state->CurrentColor, c.current);
+        EXPECT_EQ(state->currentColor.color(), c.current);
         EXPECT_EQ(Ui(*main).MainPanel->Color(), c.repainted ? c.current : PanelMark);
         if (c.repainted) {
             EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), ButtonFontColorFor(c.current));
@@ -122,7 +122,7 @@ TEST_F(MenusTest, EachAppearanceItemStoresItsOwnEntryOnly) {
         EXPECT_EQ(c.shown(*main), chosen);
         EXPECT_EQ(FileBytes(), SavedBytes(SettingsWith(c.index, "$00345678")));
         // Neither the current colour nor the text follows an appearance colour.
-        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#FF0000");
     }
 }
@@ -196,7 +196,7 @@ TEST_F(MenusTest, PastePutsTheClipboardTextIntoTheBox) {
 
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), Sjis(c.after));
         EXPECT_EQ(platform.calls, std::vector<std::string>{"ClipboardText"});
-        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
         EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00C0C0C0);
     }
     // The text box's own menu item is the same command; nothing of it is saved.
@@ -329,7 +329,6 @@ TEST_F(MenusTest, HelpItemsNameTheHelpFileBesideTheProgram) {
         (Ui(*main).*c.item)->trigger();
         EXPECT_EQ(platform.calls, std::vector<std::string>{"WinHelp[" + beside + "] 1 " +
                                                            std::to_string(c.context)});
-        EXPECT_EQ(qApp->property("helpFile").toString().toStdString(), beside);
     }
     platform.calls.clear();
     Ui(*main).mnuHelp->trigger();

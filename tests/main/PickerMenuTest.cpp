@@ -34,7 +34,7 @@ protected:
         bool operator==(const Looks&) const = default;
     };
     Looks Now() const {
-        return {Ui(*main).CopyEdit->Bytes(),      state->CurrentColor,
+        return {Ui(*main).CopyEdit->Bytes(),      state->currentColor.color(),
                 Ui(*main).MainPanel->Color(),     Ui(*main).ButtonShow->FontColor(),
                 Ui(*main).ButtonCTC->FontColor(), Ui(*main).ButtonPaste->FontColor()};
     }
@@ -127,7 +127,7 @@ TEST_F(PickerMenuTest, CtrlEStartsThePickerWhileTheTextBoxHasTheFocus) {
     PickWithEnterAt(200, 10);
     QTest::keyClick(Ui(*main).CopyEdit, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(platform.CallsStartingWith("GrabScreens").size(), 1u);
-    EXPECT_EQ(state->CurrentColor, PatternColor(200, 10));
+    EXPECT_EQ(state->currentColor.color(), PatternColor(200, 10));
 }
 
 } // namespace

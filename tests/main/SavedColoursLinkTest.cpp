@@ -14,11 +14,13 @@ namespace {
 
 class SavedColoursLink : public WindowFixture {
 protected:
-    // Ticks exactly one display format item of the main window.
+    // Ticks exactly one display format item of the main window, as its model; the item
+    // shows the tick.
     void TickOnly(QAction* ticked) {
+        state->currentColor.setDisplayFormat(TagOf(ticked));
         const auto ui = Ui(*main);
         for (QAction* item : {ui.mnuHTML, ui.mnuRGB, ui.mnuDelphi, ui.mnuVB, ui.mnuCplus})
-            item->setChecked(item == ticked);
+            ASSERT_EQ(item->isChecked(), item == ticked);
     }
 };
 
@@ -26,7 +28,7 @@ TEST_F(SavedColoursLink, SaveTakesTheTextBoxAndTheTickedFormat) {
     StartBoth();
     const auto save = Ui(*saveForm);
     TickOnly(Ui(*main).mnuRGB);
-    state->CurrentColor = 0x00ABCDEF;
+    state->currentColor.setColor(0x00ABCDEF, ColorOrigin::Other);
     save.RB(6)->setChecked(true);
 
     // Six bytes in the text box are too few for Save.
@@ -49,7 +51,7 @@ TEST_F(SavedColoursLink, SetPutsTheSlotIntoTheTextBoxAndPanelAndMakesItCurrent) 
     StartBoth();
     const auto save = Ui(*saveForm);
     TickOnly(Ui(*main).mnuRGB);
-    state->CurrentColor = 0;
+    state->currentColor.setColor(0, ColorOrigin::Other);
     Ui(*main).MainPanel->SetColor(0);
     Ui(*main).CopyEdit->SetBytes("");
 
@@ -57,14 +59,14 @@ TEST_F(SavedColoursLink, SetPutsTheSlotIntoTheTextBoxAndPanelAndMakesItCurrent) 
     save.Set1->click();
     EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
     EXPECT_EQ(Ui(*main).MainPanel->Color(), 0);
-    EXPECT_EQ(state->CurrentColor, 0);
+    EXPECT_EQ(state->currentColor.color(), 0);
 
     // The name goes into the text box as saved, not in the ticked format.
     save.RB(10)->setChecked(true);
     save.Set3->click();
     EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#0080FF");
     EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00FF8000);
-    EXPECT_EQ(state->CurrentColor, 0x00FF8000);
+    EXPECT_EQ(state->currentColor.color(), 0x00FF8000);
 }
 
 struct MainStyleCase {

@@ -42,7 +42,7 @@ TEST_F(StartupTest, AppliesEverySettingToTheWindow) {
     EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00010203);
     EXPECT_EQ(BackgroundColorOf(Ui(*main).CopyEdit), 0x00F0FBFF);
     EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x000080FF);
-    EXPECT_EQ(state->CurrentColor, 0x000080FF);
+    EXPECT_EQ(state->currentColor.color(), 0x000080FF);
     // The contrast rule does not run at start-up.
     EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 1);
     EXPECT_EQ(Ui(*main).ButtonCTC->FontColor(), 2);
@@ -172,7 +172,7 @@ TEST_F(StartupTest, FailingEntryEndsCreationAndKeepsLaterDesignValues) {
         EXPECT_EQ(Ui(*main).SystemPanel->geometry(), QRect(144, 5, 65, 17));
         EXPECT_EQ(Ui(*main).FPanel2->geometry(), QRect(0, 105, 209, 7));
         EXPECT_EQ(Ui(*main).MainPanel->Color(), static_cast<TColor>(0x8000000F));
-        EXPECT_EQ(state->CurrentColor, 0);
+        EXPECT_EQ(state->currentColor.color(), 0);
         EXPECT_TRUE(ShowHintOf(Ui(*main).MainPanel));
         EXPECT_FALSE(Ui(*main).mnuShowHint->isChecked());
         platform.calls.clear();
@@ -184,7 +184,7 @@ TEST_F(StartupTest, MissingFileStartsFromFirstSettingsAndFirstSaveCreatesIt) {
     EXPECT_TRUE(platform.calls.empty());
     EXPECT_EQ(state->Settings, FirstSettings());
     EXPECT_TRUE(Ui(*main).mnuHTML->isChecked());
-    EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+    EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
     EXPECT_FALSE(std::filesystem::exists(platform.settingsPath));
 
     Ui(*main).mnuShowHint->trigger();
@@ -284,7 +284,7 @@ TEST_F(StartupTest, ColourChooserWritesTheColourInTheStoredFormat) {
         Ui(*main).MainPanel->clicked();
         EXPECT_EQ(platform.calls, std::vector<std::string>{"ChooseColor"});
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.text ? c.text : "before");
-        EXPECT_EQ(state->CurrentColor, 0x009B684D);
+        EXPECT_EQ(state->currentColor.color(), 0x009B684D);
         EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x009B684D);
         EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), DarkButtonText);
         EXPECT_EQ(Ui(*main).ButtonPaste->FontColor(), DarkButtonText);
@@ -312,7 +312,7 @@ TEST_F(StartupTest, ColourChooserCancelOrBadFormatChangesNothing) {
         if (format[0] == 'x') expected.push_back("ShowError: 'x' は整数ではありません.");
         EXPECT_EQ(platform.calls, expected);
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "#123456");
-        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
         EXPECT_EQ(Ui(*main).MainPanel->Color(), 0x00C0C0C0);
         EXPECT_EQ(Ui(*main).ButtonShow->FontColor(), 0);
     }

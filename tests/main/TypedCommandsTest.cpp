@@ -256,7 +256,7 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
         EXPECT_EQ(Boxes(), c.boxes);
         EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), c.boxAfter);
         EXPECT_TRUE(c.effect(*main));
-        EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+        EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
         if (c.written.empty()) {
             EXPECT_EQ(FileBytes(), writtenBytes);
         } else {
@@ -306,7 +306,7 @@ TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) 
     EXPECT_EQ(Ui(*main).CopyEdit->Bytes(), "");
     EXPECT_EQ(LiveDesign(*main), Design(0x009B684D, 0x00FFFFFF, 0x001E1E1E, 0x00001111, 0x00FFFFFF,
                                         0x00C0C0C0, 0x00000000));
-    EXPECT_EQ(state->CurrentColor, 0x00C0C0C0);
+    EXPECT_EQ(state->currentColor.color(), 0x00C0C0C0);
     EXPECT_EQ(MainFormProbe::ResetOnClose(*main), 1);
     // The file keeps the previous design until the close.
     EXPECT_EQ(FileBytes(), SavedBytes(settings));
