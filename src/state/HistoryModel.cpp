@@ -74,6 +74,15 @@ void HistoryModel::Save() {
     }
 }
 
+void HistoryModel::Follow(CurrentColorModel& currentColor) {
+    connect(&currentColor, &CurrentColorModel::colorChanged, this,
+            [this](TColor color, ColorOrigin origin) {
+                if (origin == ColorOrigin::Chooser || origin == ColorOrigin::Show ||
+                    origin == ColorOrigin::Picker)
+                    Add(color);
+            });
+}
+
 void HistoryModel::Add(TColor color) {
     if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0) return;
     EnsureLoaded();

@@ -7,6 +7,7 @@
 #include "colour/ColorValue.h"
 #include "platform/Platform.h"
 #include "settings/HistoryFile.h"
+#include "state/CurrentColorModel.h"
 
 #include <QAbstractListModel>
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     void EnsureLoaded();
     bool IsLoaded() const { return loaded_; }
     std::string FilePath() const;
+
+    // Adds every colour that becomes current through the chooser, SHOW or the picker.
+    void Follow(CurrentColorModel& currentColor);
 
     // Puts the colour at the front (an existing one moves there), at most HistoryLimit kept,
     // and saves. A colour with a non-zero high byte (a system colour) has no fixed value and is
