@@ -23,8 +23,8 @@ namespace tintor {
 namespace {
 // Long options of the command line.
 constexpr std::array<std::string_view, 10> OwnOptions = {
-    "convert", "to",   "contrast", "export-palette", "import-palette", "pick", "help", "version",
-    "history", "json"};
+    "convert", "to",   "contrast", "export-palette", "import-palette",
+    "pick",    "help", "version",  "history",        "json"};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",

@@ -97,7 +97,8 @@ protected:
         const QModelIndex source = sourceModel()->index(row, 0, parent);
         const auto color = static_cast<TColor>(source.data(HistoryModel::ColorRole).toInt());
         return Code(color).contains(text_, Qt::CaseInsensitive) ||
-               QString::fromStdString(ColorToHtmlText(color)).contains(text_, Qt::CaseInsensitive) ||
+               QString::fromStdString(ColorToHtmlText(color))
+                   .contains(text_, Qt::CaseInsensitive) ||
                Name(color).contains(text_, Qt::CaseInsensitive);
     }
 
@@ -134,7 +135,8 @@ public:
         painter->drawRect(swatch.adjusted(0, 0, -1, -1));
 
         const bool selected = option.state & QStyle::State_Selected;
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const int codeLeft = swatch.right() + 8;
         const int codeWidth = option.fontMetrics.horizontalAdvance(QStringLiteral("0x00BBGGRR  "));
         const QString time = index.data(HistoryFilter::TimeRole).toString();
@@ -143,11 +145,12 @@ public:
                           index.data(HistoryFilter::CodeRole).toString());
         const QRect nameRect(codeLeft + codeWidth, r.top(),
                              r.right() - timeWidth - 8 - (codeLeft + codeWidth), r.height());
-        painter->drawText(nameRect, Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(index.data(HistoryFilter::NameRole).toString(),
-                                                        Qt::ElideRight, nameRect.width()));
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText
-                                                      : QPalette::PlaceholderText));
+        painter->drawText(
+            nameRect, Qt::AlignVCenter,
+            option.fontMetrics.elidedText(index.data(HistoryFilter::NameRole).toString(),
+                                          Qt::ElideRight, nameRect.width()));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
         painter->drawText(QRect(r.right() - timeWidth, r.top(), timeWidth, r.height()),
                           Qt::AlignVCenter | Qt::AlignRight, time);
     }
@@ -216,8 +219,8 @@ QWidget* HistoryWindow::CreateHistoryPane() {
     historyList_->setContextMenuPolicy(Qt::CustomContextMenu);
     historyList_->installEventFilter(this);
     filterEdit_->installEventFilter(this);
-    layout->addWidget(BuddyLabel(QStringLiteral("色の履歴(&H) — Enter でメイン画面に設定"),
-                                 historyList_));
+    layout->addWidget(
+        BuddyLabel(QStringLiteral("色の履歴(&H) — Enter でメイン画面に設定"), historyList_));
     layout->addWidget(historyList_, 1);
 
     countLabel_ = new QLabel;
@@ -249,8 +252,8 @@ QWidget* HistoryWindow::CreateHistoryPane() {
         menu->popup(historyList_->viewport()->mapToGlobal(pos));
     });
     connect(clearButton_, &QPushButton::clicked, this, [this] { ClearHistory(); });
-    for (const auto signal : {&QAbstractItemModel::modelReset, &QAbstractItemModel::rowsRemoved})
-        connect(&model_, signal, this, [this] { Refresh(); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, [this] { Refresh(); });
     return pane;
 }
 
@@ -334,8 +337,7 @@ void HistoryWindow::RebuildNotationRows() {
     UpdateNotationValues();
 }
 
-std::optional<std::string> HistoryWindow::NotationText(const std::string& id,
-                                                       TColor color) const {
+std::optional<std::string> HistoryWindow::NotationText(const std::string& id, TColor color) const {
     if (id.rfind(TemplateIdPrefix, 0) == 0) {
         const std::string name = id.substr(TemplateIdPrefix.size());
         for (const UserTemplate& t : model_.Templates())
@@ -421,7 +423,8 @@ void HistoryWindow::ClearHistory() {
     {
         const LoweredTopMosts lowered(platform_);
         answer = platform_.MessageBox(
-            QStringLiteral("色の履歴 %1 色をすべて消去します。よろしいですか？").arg(model_.rowCount()),
+            QStringLiteral("色の履歴 %1 色をすべて消去します。よろしいですか？")
+                .arg(model_.rowCount()),
             QStringLiteral("TINTOR  [ 履歴を消去 ]"), MB_YESNO_EXCLAMATION);
     }
     if (answer == IDYES) model_.Clear();
@@ -637,8 +640,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
             model_.RemoveAt(ModelRow(CurrentViewRow()));
             return true;
         }
-    } else if (watched == filterEdit_ && (key == Qt::Key_Down || key == Qt::Key_Return ||
-                                          key == Qt::Key_Enter)) {
+    } else if (watched == filterEdit_ &&
+               (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         // From the filter into the list, at its first row.
         if (filter_->rowCount() > 0) {
             historyList_->setFocus();
