@@ -61,12 +61,12 @@ ByteLineEdit* TColorSaveForm::NameEdit(int g) const {
 // --- The window as a view of the slots model ---
 
 void TColorSaveForm::ShowSlot(int n) {
-    Swatch(n)->SetColor(state_.slots.color(n));
-    ColorNameOf(n)->SetCaption(state_.slots.name(n));
+    Swatch(n)->SetColor(state_.savedSlots.color(n));
+    ColorNameOf(n)->SetCaption(state_.savedSlots.name(n));
 }
 
 void TColorSaveForm::ShowGroupNameChange(int g) {
-    const std::string& name = state_.slots.groupName(g);
+    const std::string& name = state_.savedSlots.groupName(g);
     PageControl1->setTabText(g - 1, FromCp932(name));
     const QString shown = cb_html->currentText();
     cb_html->setItemText(g - 1, GroupItemText(name));
@@ -75,8 +75,8 @@ void TColorSaveForm::ShowGroupNameChange(int g) {
 }
 
 void TColorSaveForm::ConnectHandlers() {
-    connect(&state_.slots, &SlotsModel::slotChanged, this, &TColorSaveForm::ShowSlot);
-    connect(&state_.slots, &SlotsModel::groupNameChanged, this,
+    connect(&state_.savedSlots, &SlotsModel::slotChanged, this, &TColorSaveForm::ShowSlot);
+    connect(&state_.savedSlots, &SlotsModel::groupNameChanged, this,
             &TColorSaveForm::ShowGroupNameChange);
     auto bind = [this](QAbstractButton* button, auto handler) {
         connect(button, &QAbstractButton::clicked, this,
@@ -128,11 +128,11 @@ void TColorSaveForm::FormCreateSteps() {
 
     // 2. Slots, then group names (page captions, combo box items); a bad colour text stops
     // the set-up at that slot.
-    state_.slots.load();
+    state_.savedSlots.load();
 
     // 3. Group names into the name fields.
     for (int g = 1; g <= 3; ++g)
-        ShowGroupName(g, state_.slots.groupName(g));
+        ShowGroupName(g, state_.savedSlots.groupName(g));
 
     // 4. This window's style.
     const bool normal = !SavedColorsStayOnTop(settings);
@@ -154,7 +154,7 @@ int TColorSaveForm::SelectedSlot(int first, int last) const {
 }
 
 bool TColorSaveForm::SlotText(int n, std::string& text) const {
-    const std::string& caption = state_.slots.name(n);
+    const std::string& caption = state_.savedSlots.name(n);
     if (caption == EmptySlotName) return false;
     // A Visual Basic name is stored with one more "&" at each end; 9 bytes from the second
     // byte on give the plain Visual Basic text back.
@@ -170,20 +170,20 @@ void TColorSaveForm::Save1Click(QObject* sender) {
     if (n == 0) return;
 
     const TColor color = state_.currentColor.color();
-    SlotsModel& slots = state_.slots;
-    slots.setColor(n, color);
+    SlotsModel& savedSlots = state_.savedSlots;
+    savedSlots.setColor(n, color);
     // The ticked format names the slot; with none ticked the slot keeps its name.
     if (const std::optional<int> format = state_.currentColor.tickedFormat()) {
         if (*format == FormatVb) {
             // One more "&" at each end, so the panel shows the plain Visual Basic text.
             std::string wrapped(1, '&');
             wrapped.append(ColorToVbText(color)).push_back('&');
-            slots.setName(n, wrapped);
+            savedSlots.setName(n, wrapped);
         } else if (const auto text = FormatColorText(*format, color)) {
-            slots.setName(n, *text);
+            savedSlots.setName(n, *text);
         }
     }
-    slots.store(n);
+    savedSlots.store(n);
     state_.SaveSettings();
 }
 
@@ -192,7 +192,7 @@ void TColorSaveForm::Set1Click(QObject* sender) {
     const int n = SelectedSlot(SetFirstSlot, SetLastSlot);
     std::string text;
     if (n == 0 || !SlotText(n, text)) return;
-    main_.PutColor(state_.slots.color(n), text);
+    main_.PutColor(state_.savedSlots.color(n), text);
 }
 
 void TColorSaveForm::Copy1Click(QObject* sender) {
@@ -208,7 +208,7 @@ void TColorSaveForm::Copy1Click(QObject* sender) {
 void TColorSaveForm::Def1Click(QObject* sender) {
     const int n = TagOf(sender);
     if (n < 1 || n > 12) return;
-    state_.slots.reset(n);
+    state_.savedSlots.reset(n);
     state_.SaveSettings();
 }
 
@@ -219,7 +219,7 @@ void TColorSaveForm::ButtonDefault4Click() {
                                             U("TINTOR  [ Default All ]"), MB_OKCANCEL_EXCLAMATION);
     if (answer != IDOK) return;
     for (int n = 1; n <= 12; ++n) {
-        state_.slots.reset(n);
+        state_.savedSlots.reset(n);
         state_.SaveSettings();
     }
     platform_.ShowMessage(U("保存されていた全ての色を初期化しました"));
@@ -243,7 +243,7 @@ void TColorSaveForm::ApplyGroupName(int g) {
     // An unedited field stands for exactly the bytes it was given.
     const std::string name =
         edit->text() == nameEditShown_[g - 1] ? nameEditBytes_[g - 1] : edit->Bytes();
-    state_.slots.setGroupName(g, name);
+    state_.savedSlots.setGroupName(g, name);
     state_.SaveSettings();
 }
 
@@ -280,7 +280,7 @@ std::array<TColor, 4> TColorSaveForm::HtmlPageColors() const {
     const int offset = item >= 0 && item <= 2 ? 4 * item : 0;
     std::array<TColor, 4> colors{};
     for (int i = 1; i <= 4; ++i)
-        colors[static_cast<std::size_t>(i - 1)] = state_.slots.color(offset + i);
+        colors[static_cast<std::size_t>(i - 1)] = state_.savedSlots.color(offset + i);
     return colors;
 }
 

@@ -65,7 +65,7 @@ void TColorSaveForm::AddContrastCheck() {
     // Choosing an item after typing clears the typed state only once activated arrives.
     connect(cb_html, &QComboBox::activated, this, update);
     connect(cb_html->lineEdit(), &QLineEdit::textEdited, this, update);
-    connect(&state_.slots, &SlotsModel::slotChanged, this, update);
+    connect(&state_.savedSlots, &SlotsModel::slotChanged, this, update);
     UpdateContrastCheck();
 }
 

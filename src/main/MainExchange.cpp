@@ -15,7 +15,8 @@ namespace {
 // Writes an import into the slots and the settings, step by step.
 class SlotSink : public UserColorSink {
 public:
-    SlotSink(SlotsModel& slots, SettingsArray& settings) : slots_(slots), settings_(settings) {}
+    SlotSink(SlotsModel& savedSlots, SettingsArray& settings)
+        : slots_(savedSlots), settings_(settings) {}
     void SetSwatchColor(int slot, TColor color) override { slots_.setColor(slot, color); }
     void SetSlotName(int slot, const std::string& name) override { slots_.setName(slot, name); }
     void SetSetting(int index, const std::string& value) override { settings_.at(index) = value; }
@@ -40,7 +41,7 @@ private:
 void TMainForm::mnuPortClick(QObject* sender) {
     // The slots are read by the saved colours window's set-up: without it there are none.
     const bool slotsShown = ColorSaveForm != nullptr;
-    SlotsModel& slots = state_.slots;
+    SlotsModel& savedSlots = state_.savedSlots;
     switch (TagOf(sender)) {
     case 0: { // import a user colour file
         if (!platform_.OpenFileDialog(this, U(UserColorFilter), U(UserColorExtension), ODFileName))
@@ -48,7 +49,7 @@ void TMainForm::mnuPortClick(QObject* sender) {
         // The import reads no further than its 24 lines, so no more are kept in memory.
         const auto lines = LoadTextLines(ODFileName.toStdString(), 2 * SlotCount);
         if (!slotsShown) return;
-        SlotSink sink(slots, Settings);
+        SlotSink sink(savedSlots, Settings);
         ImportUserColors(lines, sink);
         SaveSettings();
         platform_.ShowMessage(QStringLiteral("Success !"));
@@ -59,8 +60,8 @@ void TMainForm::mnuPortClick(QObject* sender) {
         std::array<TColor, SlotCount> colors{};
         std::array<std::string, SlotCount> names;
         for (int n = 1; n <= SlotCount; ++n) {
-            colors[static_cast<std::size_t>(n - 1)] = slots.color(n);
-            names[static_cast<std::size_t>(n - 1)] = slots.name(n);
+            colors[static_cast<std::size_t>(n - 1)] = savedSlots.color(n);
+            names[static_cast<std::size_t>(n - 1)] = savedSlots.name(n);
         }
         const auto lines = ExportUserColors(colors, names);
         if (!platform_.SaveFileDialog(this, U(UserColorFilter), U(UserColorExtension), SDFileName))

@@ -1,5 +1,5 @@
-// The palette items of the exchange submenu: the twelve slots exported as a GIMP palette or as
-// CSS custom properties, and a GIMP palette imported into the slots.
+// The palette items of the exchange submenu: the twelve savedSlots exported as a GIMP palette or as
+// CSS custom properties, and a GIMP palette imported into the savedSlots.
 #include "main/MainUnit.h"
 
 #include "colour/ColorNames.h"
@@ -33,7 +33,7 @@ std::string LocalPath(const QString& fileName) {
 void TMainForm::mnuPaletteClick(QObject* sender) {
     // The slots are read by the saved colours window's set-up: without it there are none.
     if (!ColorSaveForm) return;
-    SlotsModel& slots = state_.slots;
+    SlotsModel& savedSlots = state_.savedSlots;
     const int tag = TagOf(sender);
 
     if (tag == 1) { // import a GIMP palette
@@ -51,8 +51,8 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
             palette, format, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); });
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const int n = static_cast<int>(k) + 1;
-            slots.setColor(n, IdentTextToColor(entries[k].colorText));
-            slots.setName(n, entries[k].name);
+            savedSlots.setColor(n, IdentTextToColor(entries[k].colorText));
+            savedSlots.setName(n, entries[k].name);
         }
         StoreSlotEntries(entries, Settings);
         SaveSettings();
@@ -60,11 +60,11 @@ void TMainForm::mnuPaletteClick(QObject* sender) {
         return;
     }
 
-    // Exports: the slots as the window shows them, in slot order, empty slots included.
+    // Exports: the savedSlots as the window shows them, in slot order, empty savedSlots included.
     std::vector<PaletteColor> colors;
     for (int n = 1; n <= SlotCount; ++n) {
-        const TColor shown = FromQColor(ToQColor(slots.color(n)));
-        colors.push_back(ToPaletteColor(shown, FromCp932(slots.name(n)).toStdString()));
+        const TColor shown = FromQColor(ToQColor(savedSlots.color(n)));
+        colors.push_back(ToPaletteColor(shown, FromCp932(savedSlots.name(n)).toStdString()));
     }
     const bool css = tag == 2;
     const char* extension = css ? CssExtension : GimpPaletteExtension;

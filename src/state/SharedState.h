@@ -33,7 +33,7 @@ public:
     SettingsArray Settings;
     // The models the windows show, each over its own settings entries.
     CurrentColorModel currentColor{Settings};
-    SlotsModel slots{Settings};
+    SlotsModel savedSlots{Settings};
     WindowDesignModel design{Settings};
     // The colours that became current, kept in History.txt (read when first needed).
     HistoryModel history;
