@@ -244,8 +244,8 @@ QWidget* HistoryWindow::CreateHistoryPane() {
                 if (row >= 0) ShowColor(model_.Entries()[static_cast<std::size_t>(row)].color);
             });
     connect(historyList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QModelIndex index = historyList_->indexAt(pos);
-        const int row = index.isValid() ? index.row() : CurrentViewRow();
+        // A right click makes its row current first; the menu key acts on the current row.
+        const int row = CurrentViewRow() >= 0 ? CurrentViewRow() : historyList_->indexAt(pos).row();
         if (row < 0) return;
         QMenu* menu = BuildRowMenu(row);
         menu->setAttribute(Qt::WA_DeleteOnClose);
