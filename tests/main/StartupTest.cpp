@@ -322,7 +322,7 @@ TEST_F(StartupTest, CloseStoresThePositionOnly) {
     Set({{48, Sjis("予備")}, {50, "keep"}});
     StartMain();
     main->move(-50, 200);
-    EXPECT_TRUE(main->FormCloseQuery());
+    main->FormCloseQuery();
     SettingsArray expected = settings;
     expected[4] = "200";
     expected[5] = "-50";
@@ -362,7 +362,7 @@ TEST_F(StartupTest, CloseAfterResetStoresResetValuesButKeepsSlotsAndWindowStyle)
     StartMain();
     MainFormProbe::ResetOnClose(*main) = 1;
     main->move(500, 400);
-    EXPECT_TRUE(main->FormCloseQuery());
+    main->FormCloseQuery();
 
     SettingsArray expected = settings;
     StoreResetValues(expected);
@@ -388,7 +388,9 @@ TEST_F(StartupTest, CloseReportsAFailedSaveAndStillCloses) {
     StartMain();
     WriteFileBytes(Path("plain"), "not a directory");
     platform.settingsPath = Path("plain/System.tri");
-    EXPECT_TRUE(main->FormCloseQuery());
+    main->show();
+    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(platform.calls,
               std::vector<std::string>{"ShowError: ファイル " + Path("plain/System.tri") +
                                        " を作成できません."});

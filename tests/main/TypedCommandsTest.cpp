@@ -315,7 +315,7 @@ TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) 
     Paste("ROOK");
     EXPECT_EQ(FileLines().at(2), "$000080FF");
     main->move(640, 10);
-    EXPECT_TRUE(main->FormCloseQuery());
+    main->FormCloseQuery();
     SettingsArray expected = state->Settings;
     StoreResetValues(expected);
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
