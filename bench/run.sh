@@ -219,7 +219,7 @@ fi
 echo "Core operations and handlers: Google Benchmark" >&2
 # The memory benchmarks carry a counter the others lack, so they write a file of their own.
 for part in time memory; do
-    if [ $part = time ]; then filter='^(core|handler|picker)/'; else filter='^import/'; fi
+    if [ $part = time ]; then filter='^(core|handler|picker|history)/'; else filter='^import/'; fi
     "$build/tintor_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
         --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
         --benchmark_out="$work/bench-$part.csv" --benchmark_out_format=csv >"$work/bench.txt" 2>&1 || {
@@ -318,6 +318,13 @@ END {
             row("picker start to frozen screen, 1920x1080", human(real[name]), "100 ms", real[name] / 1e8, "1.00")
         } else if (name ~ /^picker\/PointerMove/) {
             row(name " repaint, 3840x2160 @2", human(real[name]), "4 ms", real[name] / 4e6, "1.00")
+        } else if (name == "history/AddWithSave") {
+            row("history add with save CPU/colour", human(cpu[name]), "1 ms", cpu[name] / 1e6, "1.00")
+            info("  history add with save wall/colour", human(real[name]))
+        } else if (name == "history/WindowFirstPaint/500") {
+            row(name " (CPU)", human(cpu[name]), "30 ms", cpu[name] / 3e7, "1.00")
+        } else if (name ~ /^history\//) {
+            info(name " (CPU)", human(cpu[name]))
         } else if (name ~ /^picker\//) {
             info(name " (wall, cold)", human(real[name]))
         } else if (name == "core/SaveSettingsFile") {

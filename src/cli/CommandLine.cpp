@@ -4,6 +4,7 @@
 #include "cli/CliMessages.h"
 #include "cli/ColorArgument.h"
 #include "cli/OptionTable.h"
+#include "cli/HistoryCommand.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "cli/VisionCommands.h"
@@ -42,13 +43,13 @@ std::vector<std::string_view> DeficiencyNames() {
 // RunCommandLine's.
 const OptionRow OptionRows[] = {
     {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
-    {"to", "", "FORMAT", "--convert、--simulate と --pick で 1 つの形式だけを表示します",
+    {"to", "", "FORMAT", "--convert、--simulate、--history と --pick で\n1 つの形式だけを表示します",
      OptionValue::Choice, NotationNames},
     {"contrast", "", "FG BG",
      "文字色 FG と背景色 BG のコントラスト比と、\nWCAG 2.2 の AA / AAA の判定、APCA の Lc "
      "を表示します",
      OptionValue::Text},
-    {"json", "", "", "--contrast の結果を JSON で表示します"},
+    {"json", "", "", "--contrast と --history の結果を JSON で表示します"},
     {"simulate", "", "KIND COLOR",
      "色覚の特性 KIND で見た色 COLOR を表示します\n(protan: 1 型 / deutan: 2 型 / tritan: 3 型 /\n "
      "achroma: 1 色覚; --to が無ければ設定の表示形式)",
@@ -61,6 +62,8 @@ const OptionRow OptionRows[] = {
      "GIMP パレットの色を保存した色に取り込みます\n(- は標準入力から。TINTOR "
      "の画面が開いていない時だけ)",
      OptionValue::File},
+    {"history", "", "",
+     "色の履歴を新しい順に 1 行に 1 色ずつ表示します\n(保存された表示形式、または --to の形式で)"},
     {"pick", "", "",
      "画面上の色を拾います (TINTOR の画面が開いていれば\nその画面で拾い、その色にします)"},
     {"help", "h", "", "この説明を表示します", OptionValue::None, nullptr, false, "?"},
@@ -261,7 +264,7 @@ int RunCommand(int& argc, char** argv) {
     const QString convert = "convert", to = "to", contrast = "contrast",
                   exportPalette = "export-palette", importPalette = "import-palette", pick = "pick",
                   help = "help", version = "version", completion = "completion", json = "json",
-                  simulate = "simulate";
+                  simulate = "simulate", history = "history";
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -295,18 +298,21 @@ int RunCommand(int& argc, char** argv) {
     }
 
     int commands = 0;
-    for (const QString& option : {convert, contrast, simulate, exportPalette, importPalette})
+    for (const QString& option :
+         {convert, contrast, simulate, exportPalette, importPalette, history})
         if (parser.isSet(option)) ++commands;
     if (commands != 1)
-        return Usage(commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
-                     : parser.isSet(to)
-                         ? U("--to は --convert、--simulate か --pick と一緒に指定して下さい")
-                     : parser.isSet(json) ? U("--json は --contrast と一緒に指定して下さい")
-                                          : U("コマンドを指定して下さい"));
-    if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate))
-        return Usage(U("--to は --convert、--simulate か --pick と一緒に指定して下さい"));
-    if (parser.isSet(json) && !parser.isSet(contrast))
-        return Usage(U("--json は --contrast と一緒に指定して下さい"));
+        return Usage(
+            commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
+            : parser.isSet(to)
+                ? U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい")
+            : parser.isSet(json) ? U("--json は --contrast か --history と一緒に指定して下さい")
+                                 : U("コマンドを指定して下さい"));
+    if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate) &&
+        !parser.isSet(history))
+        return Usage(U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい"));
+    if (parser.isSet(json) && !parser.isSet(contrast) && !parser.isSet(history))
+        return Usage(U("--json は --contrast か --history と一緒に指定して下さい"));
     const QStringList rest = parser.positionalArguments();
     const qsizetype wanted = parser.isSet(contrast) || parser.isSet(simulate) ? 1 : 0;
     if (rest.size() != wanted) {
@@ -326,6 +332,8 @@ int RunCommand(int& argc, char** argv) {
     if (parser.isSet(simulate))
         return Simulate(parser.value(simulate), rest.constFirst(), parser.value(to),
                         parser.isSet(to));
+    if (parser.isSet(history))
+        return HistoryCommand(parser.value(to), parser.isSet(to), parser.isSet(json));
     if (parser.isSet(exportPalette))
         return ExportPaletteCommand(RawOptionValue(argc, argv, "export-palette"));
     return ImportPaletteCommand(RawOptionValue(argc, argv, "import-palette"));

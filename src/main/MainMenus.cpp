@@ -62,6 +62,7 @@ void TMainForm::CreateMenus() {
         {&F::PM,      Check, "mnuVB",            "Visual Basic 形式(&V)",                  "MS VisualBasic 形式",                                   4,  &F::mnuVB,            no,                        &F::mnuHTMLClick,        no},
         {&F::PM,      Sep,   "N1",               "",                                       "",                                                      0,  no,                   no,                        no,                      no},
         {&F::PM,      Plain, "mnuCSFShow",       "作成した色の保存と管理(&S)",             "管理画面を表示します",                                  0,  &F::mnuCSFShow,       &F::mnuCSFShowClick,       no,                      no},
+        {&F::PM,      Plain, "mnuHistory",       "色の履歴と表記(&L)",                     "色の履歴と、さまざまな表記を表示します",                0,  &F::mnuHistory,       &F::mnuHistoryClick,       no,                      no},
         {&F::PM,      Sub,   "COLORS1",          "データの継承(&O)",                       "データのインポート、エクスポートを行います",            0,  no,                   no,                        no,                      &F::COLORS1},
         {&F::COLORS1, Plain, "mnuPort",          "ユーザ作成色のインポート(&1)",           "他ユーザの作成した色データをインポートします",          0,  &F::mnuPort,          no,                        &F::mnuPortClick,        no},
         {&F::COLORS1, Plain, "mnuExportColor",   "ユーザ作成色のエクスポート(&2)",         "自分の作成した色データをエクスポートします",            1,  &F::mnuExportColor,   no,                        &F::mnuPortClick,        no},
@@ -169,6 +170,7 @@ void TMainForm::CreateMenus() {
     BindContextMenu(ButtonCTC, PMCopy);
     BindContextMenu(ButtonPaste, PMPaste);
     CreatePickerItems();
+    CreateHistoryItems();
 }
 
 // --- Display format switch ---

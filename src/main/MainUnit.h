@@ -6,6 +6,7 @@
 
 #include "colorsave/MainWindowLink.h"
 #include "colour/ColorValue.h"
+#include "notes/HistoryWindowLink.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "settings/SettingsFile.h"
@@ -25,8 +26,9 @@ namespace tintor {
 
 class TColorSaveForm;
 struct PickOutcome;
+class HistoryWindow;
 
-class TMainForm : public QWidget, public MainWindowLink {
+class TMainForm : public QWidget, public MainWindowLink, public HistoryWindowLink {
     Q_OBJECT
 public:
     // Builds every control and menu as designed; FormCreate then applies the settings.
@@ -53,6 +55,13 @@ public:
     // Runs the screen picker as its menu item does and makes each pick current in turn; for a
     // pick asked from outside the window (tintor --pick), which reports the outcome itself.
     PickOutcome PickScreenColor();
+
+    // What the history window reaches of this one (MainHistory.cpp).
+    TColor CurrentColor() const override;
+    int TickedDisplayFormat() const override;
+    void SetColor(TColor color) override;
+    void SaveToSlot(int n, TColor color) override;
+    QString SlotLabel(int n) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -132,6 +141,7 @@ private:
     QAction* mnuPBColor = nullptr;
     QAction* mnuButtonHelp3 = nullptr;
     QAction* mnuPickScreenColor = nullptr; // in PM and MainPM, key Ctrl+E
+    QAction* mnuHistory = nullptr;         // in PM and MainPM, key Ctrl+L
 
     // --- The window (dragging, title-bar buttons, colour chooser) ---
     // Keeps the window where it can be dragged back: at most 30 pixels from the right and
@@ -172,6 +182,7 @@ private:
     void mnuCSFShowClick();
     void mnuPortClick(QObject* sender);
     void mnuPickScreenColorClick(); // MainPicker.cpp
+    void mnuHistoryClick();         // MainHistory.cpp
     // GIMP palette export (tag 0) and import (1), CSS export (2) (MainPalette.cpp).
     void mnuPaletteClick(QObject* sender);
 
@@ -202,6 +213,8 @@ private:
     void ApplyFrame();     // frame panels at their final place
     // The screen picker's item in two menus and its key (MainPicker.cpp).
     void CreatePickerItems();
+    // The history window's item in MainPM and its key (MainHistory.cpp).
+    void CreateHistoryItems();
     // An appearance item: chooser, then one design element and its settings entry.
     void ChooseAppearanceColor(DesignElement element);
     // Typed command words; returns whether the text was one (MainCommands.cpp).
@@ -228,6 +241,8 @@ private:
     QString& SDFileName;
 
     TColorSaveForm* ColorSaveForm = nullptr;
+    // Made on first use; a child window, so it goes with this one.
+    HistoryWindow* historyWindow_ = nullptr;
     // Set by "DefaultAll": the close stores the reset values instead of the position.
     std::uint8_t ResetOnClose = 0;
     bool dragging_ = false;

@@ -9,6 +9,7 @@
 #include "settings/SettingsBackup.h"
 #include "settings/SettingsFile.h"
 #include "state/CurrentColorModel.h"
+#include "state/HistoryModel.h"
 #include "state/SlotsModel.h"
 #include "state/WindowDesignModel.h"
 
@@ -20,7 +21,9 @@ namespace tintor {
 
 class SharedState {
 public:
-    explicit SharedState(Platform& platform) : platform_(platform) {}
+    explicit SharedState(Platform& platform) : history(platform), platform_(platform) {
+        history.Follow(currentColor);
+    }
     SharedState(const SharedState&) = delete;
     SharedState& operator=(const SharedState&) = delete;
 
@@ -32,6 +35,8 @@ public:
     CurrentColorModel currentColor{Settings};
     SlotsModel savedSlots{Settings};
     WindowDesignModel design{Settings};
+    // The colours that became current, kept in History.txt (read when first needed).
+    HistoryModel history;
     // The shared file dialogs offer the name last chosen in each.
     QString ODFileName;
     QString SDFileName;

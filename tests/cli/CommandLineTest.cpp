@@ -12,6 +12,9 @@
 #include "support/CaseNames.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -337,7 +340,7 @@ TEST_F(CommandLineTest, SimulateRefusals) {
     EXPECT_NE(r.err.find("protan, deutan, tritan, achroma"), std::string::npos);
     r = Run({"--simulate", "protan", "hello"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "tintor: " + std::string(NotationMessage) + "\n");
+    EXPECT_EQ(r.err, "tintor: 色「hello」を読めません: " + std::string(NotationMessage) + "\n");
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--simulate", "protan"},
                                                {"--simulate", "protan", "red", "blue"},
@@ -590,6 +593,77 @@ TEST_F(CommandLineTest, DashIsStandardOutputAndStandardInput) {
     const std::string stored = Read(SettingsFile());
     EXPECT_NE(stored.find("clBlue\r\n"), std::string::npos);
     EXPECT_NE(stored.find("blue\r\n"), std::string::npos);
+}
+
+// --- The colour history ---
+
+class HistoryCommandTest : public CommandLineTest {
+protected:
+    fs::path HistoryFile() const { return config / "tintor" / "History.txt"; }
+    void WriteHistory(const std::string& body) const {
+        fs::create_directories(HistoryFile().parent_path());
+        Write(HistoryFile(), "TINTOR history 1\r\n" + body);
+    }
+    const std::string body = "template\tswift\tColor({r}, {g}, {b})\r\n"
+                             "#FF8000\t2026-03-04T05:06:07Z\r\n"
+                             "#0000FF\t2026-03-01T00:00:00Z\r\n";
+};
+
+TEST_F(HistoryCommandTest, PrintsNewestFirstInTheStoredFormatOrTheAskedOne) {
+    SettingsArray settings = FirstSettings();
+    settings[0] = "2"; // RGB
+    WriteSettings(settings);
+    WriteHistory(body);
+    const std::string before = Read(HistoryFile());
+
+    Result r = Run({"--history"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "255,128,000\n000,000,255\n");
+    r = Run({"--history", "--to", "vb"});
+    EXPECT_EQ(r.out, "&H0080FF&\n&HFF0000&\n");
+    // A user template by its name.
+    r = Run({"--history", "--to", "swift"});
+    EXPECT_EQ(r.out, "Color(255, 128, 0)\nColor(0, 0, 255)\n");
+    EXPECT_EQ(Read(HistoryFile()), before); // only read
+    EXPECT_FALSE(fs::exists(HistoryFile().string() + ".bak"));
+}
+
+TEST_F(HistoryCommandTest, JsonListsCodeTextAndTime) {
+    WriteHistory(body);
+    const Result r = Run({"--history", "--json", "--to", "html"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
+    ASSERT_TRUE(doc.isArray()) << r.out;
+    ASSERT_EQ(doc.array().size(), 2);
+    const QJsonObject first = doc.array().at(0).toObject();
+    EXPECT_EQ(first["color"].toString(), "#FF8000");
+    EXPECT_EQ(first["text"].toString(), "#FF8000");
+    EXPECT_EQ(first["added"].toString(), "2026-03-04T05:06:07Z");
+}
+
+TEST_F(HistoryCommandTest, NoFileIsAnEmptyHistoryAndNothingIsCreated) {
+    Result r = Run({"--history"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    r = Run({"--history", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array().size(), 0);
+    EXPECT_FALSE(fs::exists(config / "tintor"));
+}
+
+TEST_F(HistoryCommandTest, ADamagedFileIsReportedAndLeftAlone) {
+    WriteHistory("#FF8000\tyesterday\r\n");
+    const std::string before = Read(HistoryFile());
+    const Result r = Run({"--history"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("2 行目"), std::string::npos) << r.err;
+    EXPECT_EQ(Read(HistoryFile()), before);
+}
+
+TEST_F(HistoryCommandTest, WrongCallsAreRefused) {
+    WriteHistory(body);
+    EXPECT_EQ(Run({"--history", "--to", "nosuchnotation"}).status, 2);
+    EXPECT_EQ(Run({"--json"}).status, 2);
+    EXPECT_EQ(Run({"--history", "--convert", "red"}).status, 2);
 }
 
 // --- The colour argument itself ---

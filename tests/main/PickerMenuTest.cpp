@@ -46,10 +46,11 @@ TEST_F(PickerMenuTest, ItemFollowsTheSavedColoursItemAndOpensThePanelMenu) {
     const qsizetype at = pm.indexOf("mnuCSFShow");
     ASSERT_GE(at, 0);
     EXPECT_EQ(pm.value(at + 1), "mnuPickScreenColor");
-    EXPECT_EQ(pm.value(at + 2), "COLORS1");
-    EXPECT_EQ(Names(Ui(*main).MainPM).mid(0, 4),
-              (QStringList{"mnuPickScreenColor", "NPick", "mnuBaseColor", "N5"}));
-    EXPECT_TRUE(Ui(*main).MainPM->actions().value(1)->isSeparator());
+    EXPECT_EQ(pm.value(at + 2), "mnuHistory");
+    EXPECT_EQ(pm.value(at + 3), "COLORS1");
+    EXPECT_EQ(Names(Ui(*main).MainPM).mid(0, 5),
+              (QStringList{"mnuPickScreenColor", "mnuHistory", "NPick", "mnuBaseColor", "N5"}));
+    EXPECT_TRUE(Ui(*main).MainPM->actions().value(2)->isSeparator());
 
     QAction* item = Ui(*main).mnuPickScreenColor;
     EXPECT_EQ(item->text(), U("画面から色を拾う(&E)"));

@@ -79,6 +79,7 @@ struct MainControls : test::ControlFinder {
     QAction* mnuPBColor = Find<QAction>("mnuPBColor");
     QAction* mnuButtonHelp3 = Find<QAction>("mnuButtonHelp3");
     QAction* mnuPickScreenColor = Find<QAction>("mnuPickScreenColor");
+    QAction* mnuHistory = Find<QAction>("mnuHistory");
 };
 
 inline MainControls Ui(const TMainForm& form) {

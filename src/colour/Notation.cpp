@@ -1,0 +1,678 @@
+// Printing and reading every notation. Reading goes SHOW's way first, so a text SHOW takes
+// means what it means there; then the functional and literal forms, which are lowercased and
+// split into their arguments here.
+#include "colour/Notation.h"
+
+#include "colour/ColorSpaces.h"
+#include "colour/ColorTextAnalysis.h"
+#include "colour/CssColor.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace tintor {
+
+namespace {
+
+// Decimals printed per quantity (see the table in the header).
+constexpr int HueDecimals = 2;
+constexpr int PercentDecimals = 2;
+constexpr int LabDecimals = 2;
+constexpr int OklabDecimals = 4;
+constexpr int P3Decimals = 5;
+constexpr int FractionDecimals = 4;
+
+// Largest magnitude accepted for a hue in degrees: beyond it a double can no longer tell one
+// degree from the next after reduction, and no one means such a number.
+constexpr double MaxHue = 1e6;
+
+constexpr std::array<NotationInfo, 25> Table{{
+    {"html", "HTML"},
+    {"rgb", "RGB"},
+    {"delphi", "Delphi"},
+    {"vb", "Visual Basic"},
+    {"cpp", "C++"},
+    {"hex", "CSS #rrggbb"},
+    {"hex-short", "CSS #rgb"},
+    {"rgb-css", "CSS rgb()"},
+    {"rgb-legacy", "CSS rgb(,)"},
+    {"hsl", "CSS hsl()"},
+    {"hwb", "CSS hwb()"},
+    {"lab", "CSS lab()"},
+    {"lch", "CSS lch()"},
+    {"oklab", "CSS oklab()"},
+    {"oklch", "CSS oklch()"},
+    {"display-p3", "CSS Display P3"},
+    {"name", "CSS 色名"},
+    {"nearest", "最も近い CSS 色名"},
+    {"hsv", "HSV"},
+    {"cmyk", "CMYK"},
+    {"qt", "Qt"},
+    {"win32", "Win32"},
+    {"android", "Android"},
+    {"swiftui", "SwiftUI"},
+    {"glsl", "GLSL"},
+}};
+
+// --- Printing ---
+
+// A number with at most `decimals` decimals (up to 9), trailing zeros left out.
+// Printed from the scaled integer: the values printed here are far below 2^53 once scaled.
+void AppendNumber(std::string& out, double value, int decimals) {
+    static constexpr std::array<double, 10> Scale{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    long long scaled = std::llround(value * Scale[static_cast<std::size_t>(decimals)]);
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    const auto whole = text.size() > static_cast<std::size_t>(decimals)
+                           ? text.size() - static_cast<std::size_t>(decimals)
+                           : 0;
+    if (whole == 0)
+        out += '0';
+    else
+        out.append(text.substr(0, whole));
+    std::string fraction(static_cast<std::size_t>(decimals) - (text.size() - whole), '0');
+    fraction.append(text.substr(whole));
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (!fraction.empty()) out.append(".").append(fraction);
+}
+
+// head, the values with their decimals between separators, and ")". units[i] == '%' puts a
+// "%" after value i.
+std::string Numbers(std::string_view head, std::initializer_list<std::pair<double, int>> values,
+                    std::string_view separator, std::string_view units = {}) {
+    std::string out(head);
+    std::size_t i = 0;
+    for (const auto& [value, decimals] : values) {
+        if (i > 0) out.append(separator);
+        AppendNumber(out, value, decimals);
+        if (i < units.size() && units[i] == '%') out += '%';
+        ++i;
+    }
+    out += ')';
+    return out;
+}
+
+struct Bytes {
+    unsigned r, g, b;
+};
+
+Bytes BytesOf(TColor color) {
+    const auto bits = static_cast<std::uint32_t>(color);
+    return {bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF};
+}
+
+std::string Printf3(const char* format, unsigned a, unsigned b, unsigned c) {
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, format, a, b, c);
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string Fraction(double byteValue, int decimals, bool glsl) {
+    std::string out;
+    AppendNumber(out, byteValue / 255.0, decimals);
+    if (glsl && out.find('.') == std::string::npos) out += ".0"; // a GLSL float needs its point
+    return out;
+}
+
+std::optional<std::string> ExactName(TColor color) {
+    const TColor rgb = color & 0x00FFFFFF;
+    for (const CssNamedColor& entry : CssNamedColors())
+        if (entry.color == rgb) return std::string(entry.name);
+    return std::nullopt;
+}
+
+std::optional<std::string> Format(std::size_t index, TColor color) {
+    const Bytes c = BytesOf(color);
+    const Coords srgb = ColorToSrgb(color);
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return FormatColorText(static_cast<int>(index) + FormatHtml, color);
+    case 5:
+        return Printf3("#%02x%02x%02x", c.r, c.g, c.b);
+    case 6:
+        if (c.r % 17 || c.g % 17 || c.b % 17) return std::nullopt;
+        return Printf3("#%x%x%x", c.r / 17, c.g / 17, c.b / 17);
+    case 7:
+        return Printf3("rgb(%u %u %u)", c.r, c.g, c.b);
+    case 8:
+        return Printf3("rgb(%u, %u, %u)", c.r, c.g, c.b);
+    case 9: {
+        const Coords h = SrgbToHsl(srgb);
+        return Numbers(
+            "hsl(",
+            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
+            " %%");
+    }
+    case 10: {
+        const Coords h = SrgbToHwb(srgb);
+        return Numbers(
+            "hwb(",
+            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
+            " %%");
+    }
+    case 11: {
+        const Coords l = LinearSrgbToLab(ColorToLinearSrgb(color));
+        return Numbers("lab(", {{l.x, LabDecimals}, {l.y, LabDecimals}, {l.z, LabDecimals}}, " ");
+    }
+    case 12: {
+        const Coords l = ToPolar(LinearSrgbToLab(ColorToLinearSrgb(color)));
+        // A grey has no hue: printed as 0, as a hue that has no effect.
+        const double hue = l.y < 0.005 ? 0 : l.z;
+        return Numbers("lch(", {{l.x, LabDecimals}, {l.y, LabDecimals}, {hue, HueDecimals}}, " ");
+    }
+    case 13: {
+        const Coords l = LinearSrgbToOklab(ColorToLinearSrgb(color));
+        return Numbers("oklab(", {{l.x, OklabDecimals}, {l.y, OklabDecimals}, {l.z, OklabDecimals}},
+                       " ");
+    }
+    case 14: {
+        const Coords l = ToPolar(LinearSrgbToOklab(ColorToLinearSrgb(color)));
+        const double hue = l.y < 0.00005 ? 0 : l.z;
+        return Numbers("oklch(", {{l.x, OklabDecimals}, {l.y, OklabDecimals}, {hue, HueDecimals}},
+                       " ");
+    }
+    case 15: {
+        const Coords p = LinearToSrgb(LinearSrgbToLinearP3(ColorToLinearSrgb(color)));
+        return Numbers("color(display-p3 ",
+                       {{p.x, P3Decimals}, {p.y, P3Decimals}, {p.z, P3Decimals}}, " ");
+    }
+    case 16:
+        return ExactName(color);
+    case 17: {
+        const NearestName nearest = NearestCssName(color);
+        std::string out(nearest.name);
+        out += " (dE ";
+        AppendNumber(out, nearest.deltaE, 4);
+        out += ')';
+        return out;
+    }
+    case 18: {
+        const Coords h = SrgbToHsv(srgb);
+        return Numbers(
+            "hsv(",
+            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
+            " %%");
+    }
+    case 19: {
+        const double max = std::max({srgb.x, srgb.y, srgb.z});
+        const double k = 1 - max;
+        auto part = [&](double v) { return max <= 0 ? 0.0 : (max - v) / max * 100; };
+        return Numbers("cmyk(",
+                       {{part(srgb.x), PercentDecimals},
+                        {part(srgb.y), PercentDecimals},
+                        {part(srgb.z), PercentDecimals},
+                        {k * 100, PercentDecimals}},
+                       " ", "%%%%");
+    }
+    case 20:
+        return Printf3("QColor(%u, %u, %u)", c.r, c.g, c.b);
+    case 21:
+        return Printf3("RGB(%u, %u, %u)", c.r, c.g, c.b);
+    case 22:
+        return Printf3("0xFF%02X%02X%02X", c.r, c.g, c.b);
+    case 23:
+        return "Color(red: " + Fraction(c.r, FractionDecimals, false) +
+               ", green: " + Fraction(c.g, FractionDecimals, false) +
+               ", blue: " + Fraction(c.b, FractionDecimals, false) + ")";
+    case 24:
+        return "vec3(" + Fraction(c.r, FractionDecimals, true) + ", " +
+               Fraction(c.g, FractionDecimals, true) + ", " +
+               Fraction(c.b, FractionDecimals, true) + ")";
+    default:
+        return std::nullopt;
+    }
+}
+
+// --- Reading ---
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+struct Arg {
+    double value = 0;
+    std::string_view unit;  // "", "%", "deg", ...
+    std::string_view label; // SwiftUI's "red:" and the like, without the colon
+    bool none = false;
+};
+
+enum class Split { Ok, Bad };
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A CSS number: sign, digits with an optional fraction, an optional exponent. The value must be
+// finite and representable: a text of hundreds of digits is refused, never turned into infinity.
+bool ReadNumber(std::string_view s, double& value, std::size_t& used) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i;
+    bool digits = i > start;
+    if (i < s.size() && s[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            ++i;
+        digits = digits || i > fraction;
+    }
+    if (!digits) return false;
+    if (i < s.size() && s[i] == 'e') {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t expStart = j;
+        while (j < s.size() && IsDigit(s[j]))
+            ++j;
+        if (j > expStart) i = j; // "1e" is a number followed by the unit "e"
+    }
+    // from_chars takes no "+", and leaves no room for infinities or NaN in what is passed here.
+    const std::size_t from = s[0] == '+' ? 1 : 0;
+    const auto [end, ec] = std::from_chars(s.data() + from, s.data() + i, value);
+    if (ec != std::errc() || end != s.data() + i || !std::isfinite(value)) return false;
+    used = i;
+    return true;
+}
+
+// The arguments between the parentheses: separated by commas, or by blanks alone.
+Split SplitArgs(std::string_view inner, std::vector<Arg>& args) {
+    inner = Trim(inner);
+    if (inner.find('/') != std::string_view::npos) return Split::Bad; // no transparency
+    const bool commas = inner.find(',') != std::string_view::npos;
+    while (!inner.empty()) {
+        Arg arg;
+        // An argument label ("red:"), as Swift writes them.
+        std::size_t letters = 0;
+        while (letters < inner.size() && inner[letters] >= 'a' && inner[letters] <= 'z')
+            ++letters;
+        if (letters > 0 && letters < inner.size() && inner[letters] == ':') {
+            arg.label = inner.substr(0, letters);
+            inner = Trim(inner.substr(letters + 1));
+        }
+        if (inner.substr(0, 4) == "none" &&
+            (inner.size() == 4 || IsBlank(inner[4]) || inner[4] == ',')) {
+            arg.none = true;
+            inner.remove_prefix(4);
+        } else {
+            std::size_t used = 0;
+            if (!ReadNumber(inner, arg.value, used)) return Split::Bad;
+            inner.remove_prefix(used);
+            std::size_t unit = 0;
+            while (unit < inner.size() &&
+                   (inner[unit] == '%' || (inner[unit] >= 'a' && inner[unit] <= 'z')))
+                ++unit;
+            arg.unit = inner.substr(0, unit);
+            inner.remove_prefix(unit);
+        }
+        args.push_back(arg);
+        if (args.size() > 4) return Split::Bad;
+        const std::string_view rest = Trim(inner);
+        if (rest.empty()) break;
+        if (commas) {
+            if (rest.front() != ',') return Split::Bad;
+            inner = Trim(rest.substr(1));
+            if (inner.empty()) return Split::Bad; // a trailing comma
+        } else {
+            if (rest.size() == inner.size()) return Split::Bad; // no blank between two arguments
+            inner = rest;
+        }
+    }
+    return Split::Ok;
+}
+
+AnyColorResult Bad() {
+    return {AnyColorResult::Malformed, 0, false, std::string(NumberMessage)};
+}
+
+AnyColorResult Good(TColor color) {
+    return {AnyColorResult::Ok, color, false, {}};
+}
+
+AnyColorResult FromLinear(Coords linear) {
+    const MappedColor mapped = LinearSrgbToColor(linear);
+    return {AnyColorResult::Ok, mapped.color, mapped.gamutMapped,
+            mapped.gamutMapped ? std::string(GamutMappedMessage) : std::string()};
+}
+
+// A hue: a number (degrees) or an angle with its unit.
+bool Hue(const Arg& a, double& degrees) {
+    if (a.none) {
+        degrees = 0;
+        return true;
+    }
+    double scale;
+    if (a.unit.empty() || a.unit == "deg")
+        scale = 1;
+    else if (a.unit == "rad")
+        scale = 180 / M_PI;
+    else if (a.unit == "grad")
+        scale = 0.9;
+    else if (a.unit == "turn")
+        scale = 360;
+    else
+        return false;
+    degrees = a.value * scale;
+    return std::fabs(degrees) <= MaxHue;
+}
+
+// A quantity given as a number, or as a percentage of `percentScale`, within [low, high].
+bool Amount(const Arg& a, double percentScale, double low, double high, double& out,
+            bool numberAllowed = true) {
+    if (a.none) {
+        out = 0;
+        return low <= 0 && 0 <= high;
+    }
+    if (a.unit == "%")
+        out = a.value / 100 * percentScale;
+    else if (a.unit.empty() && numberAllowed)
+        out = a.value;
+    else
+        return false;
+    return out >= low && out <= high;
+}
+
+unsigned RoundByte(double unit) {
+    return static_cast<unsigned>(std::floor(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5));
+}
+
+TColor MakeColor(unsigned r, unsigned g, unsigned b) {
+    return static_cast<TColor>(r | (g << 8) | (b << 16));
+}
+
+AnyColorResult ReadRgb(const std::vector<Arg>& args) {
+    if (args.size() != 3) return Bad();
+    std::array<unsigned, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double v;
+        if (args[i].unit == "%") {
+            if (!Amount(args[i], 1, 0, 1, v)) return Bad();
+            bytes[i] = RoundByte(v);
+        } else {
+            if (!Amount(args[i], 1, 0, 255, v)) return Bad();
+            bytes[i] = static_cast<unsigned>(std::floor(v + 0.5));
+        }
+    }
+    return Good(MakeColor(bytes[0], bytes[1], bytes[2]));
+}
+
+// hsl(), hwb() and hsv(): a hue and two percentages (a bare number counts as a percentage).
+AnyColorResult ReadHueForm(const std::vector<Arg>& args, Coords (*toSrgb)(Coords)) {
+    if (args.size() != 3) return Bad();
+    double h, p, q;
+    if (!Hue(args[0], h) || !Amount(args[1], 100, 0, 100, p) || !Amount(args[2], 100, 0, 100, q))
+        return Bad();
+    return Good(SrgbToColor(toSrgb({h, p / 100, q / 100})));
+}
+
+// lab() and lch(): L 0..100 (100% = 100); a and b up to 500 either way, C up to 500
+// (100% = 125 for a and b, 150 for C): far beyond any colour there is, yet finite.
+AnyColorResult ReadLab(const std::vector<Arg>& args, bool polar) {
+    if (args.size() != 3) return Bad();
+    double l, a, b;
+    if (!Amount(args[0], 100, 0, 100, l)) return Bad();
+    if (polar) {
+        if (!Amount(args[1], 150, 0, 500, a) || !Hue(args[2], b)) return Bad();
+        const Coords lab = FromPolar({l, a, b});
+        a = lab.y;
+        b = lab.z;
+    } else if (!Amount(args[1], 125, -500, 500, a) || !Amount(args[2], 125, -500, 500, b)) {
+        return Bad();
+    }
+    if (l >= 100) return Good(clWhite);
+    if (l <= 0) return Good(clBlack);
+    return FromLinear(LabToLinearSrgb({l, a, b}));
+}
+
+// oklab() and oklch(): L 0..1 (100% = 1); a, b and C up to 2 (100% = 0.4).
+AnyColorResult ReadOklab(const std::vector<Arg>& args, bool polar) {
+    if (args.size() != 3) return Bad();
+    double l, a, b;
+    if (!Amount(args[0], 1, 0, 1, l)) return Bad();
+    if (polar) {
+        if (!Amount(args[1], 0.4, 0, 2, a) || !Hue(args[2], b)) return Bad();
+        const Coords lab = FromPolar({l, a, b});
+        a = lab.y;
+        b = lab.z;
+    } else if (!Amount(args[1], 0.4, -2, 2, a) || !Amount(args[2], 0.4, -2, 2, b)) {
+        return Bad();
+    }
+    if (l >= 1) return Good(clWhite);
+    if (l <= 0) return Good(clBlack);
+    return FromLinear(OklabToLinearSrgb({l, a, b}));
+}
+
+// color(display-p3 r g b) and color(srgb r g b): channels 0..1 (100% = 1); values a little
+// outside (down to -1, up to 2) are colours beyond the space and get mapped.
+AnyColorResult ReadColorFunction(std::string_view inner) {
+    inner = Trim(inner);
+    const std::size_t space = inner.find_first_of(" \t\n\r\f");
+    if (space == std::string_view::npos) return Bad();
+    const std::string_view name = inner.substr(0, space);
+    if (name != "display-p3" && name != "srgb") return Bad();
+    std::vector<Arg> args;
+    if (SplitArgs(inner.substr(space), args) != Split::Ok || args.size() != 3) return Bad();
+    Coords c;
+    for (std::size_t i = 0; i < 3; ++i) {
+        double& v = i == 0 ? c.x : i == 1 ? c.y : c.z;
+        if (!Amount(args[i], 1, -1, 2, v)) return Bad();
+    }
+    Coords linear = SrgbToLinear(c);
+    if (name == "display-p3") linear = LinearP3ToLinearSrgb(linear);
+    return FromLinear(linear);
+}
+
+// cmyk() and device-cmyk(): four numbers 0..1 or percentages.
+AnyColorResult ReadCmyk(const std::vector<Arg>& args) {
+    if (args.size() != 4) return Bad();
+    std::array<double, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!Amount(args[i], 1, 0, 1, v[i])) return Bad();
+    const double k = 1 - v[3];
+    return Good(SrgbToColor({(1 - v[0]) * k, (1 - v[1]) * k, (1 - v[2]) * k}));
+}
+
+// QColor(r, g, b): whole numbers 0..255.
+AnyColorResult ReadIntegers(const std::vector<Arg>& args) {
+    if (args.size() != 3) return Bad();
+    std::array<unsigned, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Arg& a = args[i];
+        if (a.none || !a.unit.empty() || a.value < 0 || a.value > 255 ||
+            a.value != std::floor(a.value))
+            return Bad();
+        bytes[i] = static_cast<unsigned>(a.value);
+    }
+    return Good(MakeColor(bytes[0], bytes[1], bytes[2]));
+}
+
+// SwiftUI's Color(red:green:blue:) and GLSL's vec3(): fractions 0..1.
+AnyColorResult ReadFractions(const std::vector<Arg>& args, bool labelled) {
+    if (args.size() != 3) return Bad();
+    constexpr std::array<std::string_view, 3> Labels{"red", "green", "blue"};
+    std::array<unsigned, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Arg& a = args[i];
+        if (a.label != (labelled ? Labels[i] : std::string_view())) return Bad();
+        double v;
+        if (!Amount(a, 1, 0, 1, v, true) || !a.unit.empty()) return Bad();
+        bytes[i] = RoundByte(v);
+    }
+    return Good(MakeColor(bytes[0], bytes[1], bytes[2]));
+}
+
+AnyColorResult ReadHex(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 6) return Bad();
+    std::array<int, 6> v{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        v[i] = HexValue(digits[i]);
+        if (v[i] < 0) return Bad();
+    }
+    if (digits.size() == 3)
+        return Good(MakeColor(static_cast<unsigned>(v[0] * 17), static_cast<unsigned>(v[1] * 17),
+                              static_cast<unsigned>(v[2] * 17)));
+    return Good(MakeColor(static_cast<unsigned>(v[0] * 16 + v[1]),
+                          static_cast<unsigned>(v[2] * 16 + v[3]),
+                          static_cast<unsigned>(v[4] * 16 + v[5])));
+}
+
+// Android's 0xAARRGGBB: only an opaque colour (alpha FF) is a TINTOR colour.
+AnyColorResult ReadAndroid(std::string_view t) {
+    if (t.size() != 10) return Bad();
+    for (char c : t.substr(2))
+        if (HexValue(c) < 0) return Bad();
+    if (t.substr(2, 2) != "ff") return Bad();
+    return ReadHex(t.substr(4));
+}
+
+AnyColorResult ReadForms(std::string_view text, bool cssOnly) {
+    std::string lower(Trim(text));
+    if (lower.empty() || lower.size() > 4096) return {};
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string_view t = lower;
+
+    if (t.front() == '#') return ReadHex(t.substr(1));
+    if (!cssOnly && t.size() > 2 && t.substr(0, 2) == "0x") return ReadAndroid(t);
+
+    const std::size_t open = t.find('(');
+    if (open == std::string_view::npos) {
+        const auto names = CssNamedColors();
+        const auto it = std::lower_bound(
+            names.begin(), names.end(), t,
+            [](const CssNamedColor& entry, std::string_view key) { return entry.name < key; });
+        if (it != names.end() && it->name == t) return Good(it->color);
+        return {};
+    }
+
+    const std::string_view name = Trim(t.substr(0, open));
+    static constexpr std::array<std::string_view, 10> CssNames{
+        "rgb", "rgba", "hsl", "hsla", "hwb", "lab", "lch", "oklab", "oklch", "color"};
+    static constexpr std::array<std::string_view, 5> OtherNames{"hsv", "cmyk", "device-cmyk",
+                                                                "qcolor", "vec3"};
+    const bool css = std::find(CssNames.begin(), CssNames.end(), name) != CssNames.end();
+    const bool other = std::find(OtherNames.begin(), OtherNames.end(), name) != OtherNames.end();
+    if (name.empty() || (!css && (cssOnly || !other))) return {};
+    if (t.back() != ')') return Bad();
+    const std::string_view inner = t.substr(open + 1, t.size() - open - 2);
+    if (name == "rgba" || name == "hsla") return Bad(); // no transparency
+    if (name == "color") {
+        // SwiftUI's Color(red:green:blue:) shares the name of CSS color().
+        if (Trim(inner).substr(0, 4) == "red:") {
+            if (cssOnly) return {};
+            std::vector<Arg> args;
+            if (SplitArgs(inner, args) != Split::Ok) return Bad();
+            return ReadFractions(args, true);
+        }
+        return ReadColorFunction(inner);
+    }
+
+    std::vector<Arg> args;
+    if (SplitArgs(inner, args) != Split::Ok) return Bad();
+    for (const Arg& a : args)
+        if (!a.label.empty()) return Bad();
+    if (name == "rgb") return ReadRgb(args);
+    if (name == "hsl") return ReadHueForm(args, HslToSrgb);
+    if (name == "hwb") return ReadHueForm(args, HwbToSrgb);
+    if (name == "hsv") return ReadHueForm(args, HsvToSrgb);
+    if (name == "lab") return ReadLab(args, false);
+    if (name == "lch") return ReadLab(args, true);
+    if (name == "oklab") return ReadOklab(args, false);
+    if (name == "oklch") return ReadOklab(args, true);
+    if (name == "cmyk" || name == "device-cmyk") return ReadCmyk(args);
+    if (name == "qcolor") return ReadIntegers(args);
+    return ReadFractions(args, false); // vec3
+}
+
+struct NamedOklab {
+    std::string_view name;
+    Coords oklab;
+};
+
+const std::vector<NamedOklab>& NamedOklabs() {
+    static const std::vector<NamedOklab> table = [] {
+        std::vector<NamedOklab> out;
+        for (const CssNamedColor& entry : CssNamedColors())
+            out.push_back({entry.name, LinearSrgbToOklab(ColorToLinearSrgb(entry.color))});
+        return out;
+    }();
+    return table;
+}
+
+} // namespace
+
+std::span<const NotationInfo> Notations() {
+    return Table;
+}
+
+std::optional<std::string> FormatNotation(std::string_view id, TColor color) {
+    for (std::size_t i = 0; i < Table.size(); ++i)
+        if (Table[i].id == id) return Format(i, color);
+    return std::nullopt;
+}
+
+AnyColorResult ParseCssNotation(std::string_view text) {
+    return ReadForms(text, true);
+}
+
+AnyColorResult ParseAnyColor(std::string_view text) {
+    const ShowOutcome show = AnalyzeShowText(text);
+    if (show.kind == ShowOutcome::Apply || show.kind == ShowOutcome::NameFound)
+        return Good(show.color);
+
+    AnyColorResult result = ReadForms(text, false);
+    if (result.status != AnyColorResult::NotColor) return result;
+
+    switch (show.kind) {
+    case ShowOutcome::NameUnknown:
+        result.message = NameMessage;
+        break;
+    case ShowOutcome::NumberRefused:
+    case ShowOutcome::Unconverted:
+        result.message = NumberMessage;
+        break;
+    default:
+        result.message = NotationMessage;
+    }
+    return result;
+}
+
+NearestName NearestCssName(TColor color) {
+    const Coords target = LinearSrgbToOklab(ColorToLinearSrgb(color));
+    NearestName best{{}, INFINITY};
+    for (const NamedOklab& entry : NamedOklabs()) {
+        const double d = DeltaEOk(entry.oklab, target);
+        if (d < best.deltaE) best = {entry.name, d};
+    }
+    return best;
+}
+
+} // namespace tintor

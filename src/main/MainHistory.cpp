@@ -1,0 +1,101 @@
+// The history and notations window in the main window: its item in PM and MainPM, the key
+// Ctrl+L, and what the window reaches of this one (the current colour, Set, Save into a slot).
+#include "main/MainUnit.h"
+
+#include "notes/HistoryWindow.h"
+#include "platform/Cp932.h"
+#include "settings/SettingsEntries.h"
+
+#include <QKeyEvent>
+
+namespace tintor {
+
+namespace {
+// Lets the item's key through the text box to the window's shortcut.
+class HistoryKeyPassage : public QObject {
+public:
+    HistoryKeyPassage(QAction* item, QObject* parent) : QObject(parent), item_(item) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == item_->shortcut()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAction* item_;
+};
+} // namespace
+
+void TMainForm::CreateHistoryItems() {
+    // PM has it from its row (right after the picker item); the key works while the main
+    // window is active, also in the text box.
+    mnuHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    mnuHistory->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnuHistory);
+    CopyEdit->installEventFilter(new HistoryKeyPassage(mnuHistory, this));
+    // MainPM: right after the picker item, before its separator.
+    const QList<QAction*> items = MainPM->actions();
+    const qsizetype at = items.indexOf(mnuPickScreenColor);
+    MainPM->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, mnuHistory);
+}
+
+void TMainForm::mnuHistoryClick() {
+    if (!historyWindow_) {
+        historyWindow_ = new HistoryWindow(state_.history, platform_, *this, this);
+        // The list follows the ticked format; with no row chosen the page shows the current
+        // colour.
+        connect(&currentColor_, &CurrentColorModel::colorChanged, historyWindow_,
+                [this] { historyWindow_->Refresh(); });
+        connect(&currentColor_, &CurrentColorModel::displayFormatChanged, historyWindow_,
+                [this] { historyWindow_->Refresh(); });
+    }
+    historyWindow_->showNormal();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
+}
+
+TColor TMainForm::CurrentColor() const {
+    return currentColor_.color();
+}
+
+int TMainForm::TickedDisplayFormat() const {
+    return currentColor_.tickedFormat().value_or(0);
+}
+
+void TMainForm::SetColor(TColor color) {
+    // As the saved colours window's Set: the text, the current colour and the panel.
+    const auto text = FormatColorText(TickedDisplayFormat(), color);
+    PutColor(color, text ? *text : CopyEdit->Bytes());
+    CopyEdit->Redraw();
+}
+
+void TMainForm::SaveToSlot(int n, TColor color) {
+    // As the saved colours window's Save, with the given colour in place of the current one.
+    SlotsModel& saved = state_.savedSlots;
+    saved.setColor(n, color);
+    if (const std::optional<int> format = currentColor_.tickedFormat()) {
+        if (*format == FormatVb) {
+            // One more "&" at each end, so the slot shows the plain Visual Basic text.
+            std::string wrapped(1, '&');
+            wrapped.append(ColorToVbText(color)).push_back('&');
+            saved.setName(n, wrapped);
+        } else if (const auto text = FormatColorText(*format, color)) {
+            saved.setName(n, *text);
+        }
+    }
+    saved.store(n);
+    SaveSettings();
+}
+
+QString TMainForm::SlotLabel(int n) const {
+    const int group = (n - 1) / 4 + 1;
+    return FromCp932(state_.savedSlots.groupName(group)) + QStringLiteral(" - %1:  ").arg(n) +
+           FromCp932(state_.savedSlots.name(n));
+}
+
+} // namespace tintor

@@ -1,0 +1,215 @@
+// The history window offscreen against the scripted platform and a stand-in main window: the
+// list and its filter, Set, the context menu, clearing, the notation page and the templates.
+#include "notes/HistoryWindow.h"
+
+#include "colour/Notation.h"
+#include "colour/NotationTemplate.h"
+#include "settings/TextFile.h"
+#include "support/ScriptedPlatform.h"
+#include "support/TestText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tintor::test {
+namespace {
+
+class FakeHistoryLink : public HistoryWindowLink {
+public:
+    TColor current = 0x00000000;
+    int format = FormatHtml;
+    std::vector<TColor> setColors;
+    std::vector<std::pair<int, TColor>> savedSlots;
+
+    TColor CurrentColor() const override { return current; }
+    int TickedDisplayFormat() const override { return format; }
+    void SetColor(TColor color) override { setColors.push_back(color); }
+    void SaveToSlot(int n, TColor color) override { savedSlots.emplace_back(n, color); }
+    QString SlotLabel(int n) const override { return QStringLiteral("slot %1").arg(n); }
+};
+
+class HistoryWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    FakeHistoryLink link;
+    std::unique_ptr<HistoryModel> model;
+    std::unique_ptr<HistoryWindow> window;
+
+    // orange, navy, a grey with no exact name; the last added comes first.
+    void Start(std::vector<TColor> colors = {0x00808081, 0x00800000, 0x0000A5FF}) {
+        platform.settingsPath = (dir.path() + "/System.tri").toStdString();
+        model = std::make_unique<HistoryModel>(platform);
+        std::int64_t now = 1'700'000'000;
+        model->clock = [&now] { return now++; };
+        for (TColor c : colors)
+            model->Add(c);
+        model->clock = [] { return std::int64_t{1'800'000'000}; };
+        window = std::make_unique<HistoryWindow>(*model, platform, link);
+        window->show();
+    }
+    template <typename T> T* Find(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QListView* List() const { return Find<QListView>("HistoryList"); }
+    QStringList ShownCodes() const {
+        QStringList codes;
+        const QAbstractItemModel* m = List()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            codes << m->index(r, 0).data(Qt::UserRole + 100).toString();
+        return codes;
+    }
+    void Select(int row) { List()->setCurrentIndex(List()->model()->index(row, 0)); }
+    std::string Clipboard() const {
+        return platform.clipboard ? platform.clipboard->toStdString() : std::string();
+    }
+};
+
+TEST_F(HistoryWindowTest, ListsNewestFirstInTheTickedFormatAndFiltersByCodeOrName) {
+    link.format = FormatRgb;
+    Start();
+    EXPECT_EQ(ShownCodes(), (QStringList{"255,165,000", "000,000,128", "129,128,128"}));
+    QLineEdit* filter = Find<QLineEdit>("HistoryFilterEdit");
+    filter->setText("NAVY"); // by name, case ignored
+    EXPECT_EQ(ShownCodes(), QStringList{"000,000,128"});
+    filter->setText("#FFA5"); // by the HTML code too
+    EXPECT_EQ(ShownCodes(), QStringList{"255,165,000"});
+    filter->setText("128,128");
+    EXPECT_EQ(ShownCodes(), QStringList{"129,128,128"});
+    EXPECT_EQ(Find<QLabel>("HistoryCount")->text(), "1 / 3 色");
+    filter->setText("no such colour");
+    EXPECT_TRUE(ShownCodes().isEmpty());
+}
+
+TEST_F(HistoryWindowTest, EnterOrADoubleClickSetsTheRowsColourIntoTheMainWindow) {
+    Start();
+    Find<QLineEdit>("HistoryFilterEdit")->setText("navy");
+    List()->setFocus();
+    Select(0);
+    QTest::keyClick(List(), Qt::Key_Return);
+    EXPECT_EQ(link.setColors, std::vector<TColor>{0x00800000});
+    // The page shows the selected colour.
+    EXPECT_EQ(window->ShownColor(), 0x00800000);
+}
+
+TEST_F(HistoryWindowTest, TheRowMenuCopiesInEveryNotationSavesIntoASlotAndDeletes) {
+    Start();
+    std::unique_ptr<QMenu> menu(window->BuildRowMenu(1)); // navy
+    auto* copyHsl = menu->findChild<QAction*>("mnuCopy_hsl");
+    ASSERT_NE(copyHsl, nullptr);
+    copyHsl->trigger();
+    EXPECT_EQ(Clipboard(), *FormatNotation("hsl", 0x00800000));
+    // Every notation with a form for the colour is offered.
+    for (const NotationInfo& info : Notations())
+        EXPECT_EQ(menu->findChild<QAction*>(
+                      "mnuCopy_" + QString::fromUtf8(info.id.data(), info.id.size())) != nullptr,
+                  FormatNotation(info.id, 0x00800000).has_value())
+            << info.id;
+
+    menu->findChild<QAction*>("mnuSaveSlot6")->trigger();
+    EXPECT_EQ(link.savedSlots, (std::vector<std::pair<int, TColor>>{{6, 0x00800000}}));
+
+    menu->findChild<QAction*>("mnuHistoryDelete")->trigger();
+    EXPECT_EQ(ShownCodes(), (QStringList{"#FFA500", "#818080"}));
+    auto again = std::make_unique<HistoryModel>(platform);
+    again->EnsureLoaded();
+    EXPECT_EQ(again->Entries().size(), 2u); // the deletion was saved
+}
+
+TEST_F(HistoryWindowTest, ClearingAsksFirstAndOnlyYesEmptiesTheHistory) {
+    Start();
+    platform.messageBoxAnswers = {IDNO};
+    Find<QPushButton>("ClearHistoryButton")->click();
+    EXPECT_EQ(model->rowCount(), 3);
+    ASSERT_EQ(platform.CallsStartingWith("MessageBox").size(), 1u);
+    EXPECT_NE(platform.CallsStartingWith("MessageBox")[0].find("[0x34]"), std::string::npos);
+
+    platform.messageBoxAnswers = {IDYES};
+    Find<QPushButton>("ClearHistoryButton")->click();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(ReadFileBytes(model->FilePath()), "TINTOR history 1\r\n");
+    EXPECT_FALSE(Find<QPushButton>("ClearHistoryButton")->isEnabled());
+}
+
+TEST_F(HistoryWindowTest, TheNotationPageCopiesEachFormAndReadsAnyOfThem) {
+    link.current = 0x0000A5FF;
+    Start({});
+    EXPECT_EQ(window->ShownColor(), 0x0000A5FF); // nothing selected: the current colour
+    Find<QPushButton>("Copy_oklch")->click();
+    EXPECT_EQ(Clipboard(), *FormatNotation("oklch", 0x0000A5FF));
+
+    QLineEdit* input = Find<QLineEdit>("NotationInput");
+    QTest::keyClicks(input, "rgb(10 20 30)");
+    EXPECT_EQ(window->ShownColor(), 0x001E140A);
+    EXPECT_EQ(Find<QLineEdit>("Notation_html")->text(), "#0A141E");
+    EXPECT_TRUE(Find<QLabel>("InputNote")->text().isEmpty());
+
+    // Outside sRGB: brought in, and the page says so.
+    input->setText("oklch(0.7 0.4 150)");
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(Find<QLabel>("InputNote")->text(),
+              QString::fromUtf8(GamutMappedMessage.data(), GamutMappedMessage.size()));
+    Find<QPushButton>("InputSetButton")->click();
+    EXPECT_EQ(link.setColors, std::vector<TColor>{window->ShownColor()});
+}
+
+TEST_F(HistoryWindowTest, TemplatesAreAddedChangedAndRemovedAndOfferedAsNotations) {
+    Start();
+    Select(0); // orange
+    Find<QLineEdit>("TemplateName")->setText("swift");
+    Find<QLineEdit>("TemplatePattern")->setText("Color({r}, {g}, {b})");
+    EXPECT_EQ(Find<QLabel>("TemplatePreview")->text(), "Color(255, 165, 0)"); // live
+    Find<QPushButton>("TemplateAdd")->click();
+    ASSERT_EQ(model->Templates().size(), 1u);
+    EXPECT_EQ(Find<QLineEdit>("Notation_template:swift")->text(), "Color(255, 165, 0)");
+    std::unique_ptr<QMenu> menu(window->BuildRowMenu(0));
+    ASSERT_NE(menu->findChild<QAction*>("mnuCopy_template:swift"), nullptr);
+
+    Find<QLineEdit>("TemplatePattern")->setText("{r:X}{g:X}{b:X}");
+    Find<QPushButton>("TemplateChange")->click();
+    EXPECT_EQ(Find<QLineEdit>("Notation_template:swift")->text(), "FFA500");
+
+    Find<QPushButton>("TemplateRemove")->click();
+    EXPECT_TRUE(model->Templates().empty());
+    EXPECT_EQ(window->findChild<QLineEdit*>("Notation_template:swift"), nullptr);
+}
+
+struct RefusedTemplate {
+    std::string name;
+    const char* templateName;
+    const char* pattern;
+};
+void PrintTo(const RefusedTemplate& c, std::ostream* os) {
+    *os << c.name;
+}
+class RefusedTemplateTest : public HistoryWindowTest,
+                            public ::testing::WithParamInterface<RefusedTemplate> {};
+
+TEST_P(RefusedTemplateTest, GetsAMessageAndIsNotStored) {
+    Start();
+    model->SetTemplates({{"taken", "{hex}"}});
+    Find<QLineEdit>("TemplateName")->setText(QString::fromUtf8(GetParam().templateName));
+    Find<QLineEdit>("TemplatePattern")->setText(QString::fromUtf8(GetParam().pattern));
+    Find<QPushButton>("TemplateAdd")->click();
+    EXPECT_EQ(platform.CallsStartingWith("ShowMessage").size(), 1u);
+    EXPECT_EQ(model->Templates().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedTemplateTest,
+                         ::testing::Values(RefusedTemplate{"EmptyName", "", "{hex}"},
+                                           RefusedTemplate{"BuiltInName", "oklch", "{hex}"},
+                                           RefusedTemplate{"NameTaken", "taken", "{r}"},
+                                           RefusedTemplate{"BadPlaceholder", "x", "{nosuch}"},
+                                           RefusedTemplate{"EmptyPattern", "x", ""}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace tintor::test
