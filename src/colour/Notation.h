@@ -6,7 +6,7 @@
 // that every form of every sRGB colour reads back as the same colour:
 //   hsl(), hwb(), hsv()      hue 2 decimals (degrees), percentages 2 decimals
 //   lab(), lch()             L, a, b, C 2 decimals; hue 2 decimals
-//   oklab(), oklch()         L, a, b, C 4 decimals; hue 2 decimals
+//   oklab(), oklch()         L, a, b, C 5 decimals; hue 2 decimals
 //   color(display-p3 ...)    channels 5 decimals
 //   cmyk()                   percentages 2 decimals
 //   SwiftUI, GLSL            channels 4 decimals
