@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/ColorArgument.h"
+#include "cli/NotationCommands.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "colour/Contrast.h"
@@ -21,8 +22,9 @@ namespace tintor {
 
 namespace {
 // Long options of the command line.
-constexpr std::array<std::string_view, 8> OwnOptions = {
-    "convert", "to", "contrast", "export-palette", "import-palette", "pick", "help", "version"};
+constexpr std::array<std::string_view, 10> OwnOptions = {
+    "convert",        "to",   "format", "json",   "contrast", "export-palette",
+    "import-palette", "pick", "help",   "version"};
 
 // Qt's own options of a window program, which start the windows as before.
 constexpr std::array<std::string_view, 19> QtWindowOptions = {"platform",
@@ -62,7 +64,13 @@ const char* HelpText =
     "\n"
     "  --convert TEXT         色のテキストを 5 つの形式で表示します\n"
     "  --to FORMAT            --convert で 1 つの形式だけを表示します\n"
-    "                         (html, rgb, delphi, vb, cpp)\n"
+    "                         (html, rgb, delphi, vb, cpp, hex, hex-short, rgb-css,\n"
+    "                         rgb-legacy, hsl, hwb, lab, lch, oklab, oklch, display-p3,\n"
+    "                         name, nearest, hsv, cmyk, qt, win32, android, swiftui, glsl)\n"
+    "  --format TEMPLATE      --convert の色をテンプレートで表示します\n"
+    "                         ({r} {g} {b} は 10 進、{r:x} {r:X} は 16 進、\n"
+    "                         {r:.3} は 0〜1 の小数、{oklch} などは形式の名前、{{ }} は括弧)\n"
+    "  --json                 --convert の結果を JSON で表示します\n"
     "  --contrast FG BG       文字色 FG と背景色 BG のコントラスト比と、\n"
     "                         WCAG 2.2 の AA / AAA の判定を表示します\n"
     "  --export-palette FILE  保存した色を FILE に書き出します\n"
@@ -74,7 +82,10 @@ const char* HelpText =
     "  -v, --version          バージョンを表示します\n"
     "\n"
     "色のテキスト: #RRGGBB, RRR,GGG,BBB, $00BBGGRR, &HBBGGRR&, 0x00BBGGRR, clRed などの cl 名,\n"
-    "  #RGB, rgb(r, g, b), rgb(r g b), hsl(h, s%, l%), CSS の色名 (red, rebeccapurple など)\n"
+    "  #RGB, rgb(r, g, b), rgb(r g b), hsl(), hwb(), lab(), lch(), oklab(), oklch(),\n"
+    "  color(display-p3 r g b), CSS の色名 (red, rebeccapurple など), hsv(), cmyk(),\n"
+    "  QColor(r, g, b), RGB(r, g, b), 0xFFRRGGBB, Color(red: green: blue:), vec3()\n"
+    "  sRGB の外の色は、明度と色相を保って sRGB の中の色に置き換えます\n"
     "\n"
     "終了コード: 0 成功 / 1 ファイルや設定を扱えない、または TINTOR の画面が開いている /\n"
     "  2 読めない色のテキスト、または正しくない指定\n";
@@ -90,34 +101,6 @@ ColorArgument ReadColor(const QString& text) {
     const std::string bytes = ToCp932(text, &encodable);
     if (!encodable) return {std::nullopt, std::string(ReadColorArgument("").message)};
     return ReadColorArgument(bytes);
-}
-
-struct Notation {
-    const char* key;
-    const char* label;
-    int format;
-};
-constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
-                                  {"rgb", "RGB", FormatRgb},
-                                  {"delphi", "Delphi", FormatDelphi},
-                                  {"vb", "Visual Basic", FormatVb},
-                                  {"cpp", "C++", FormatCpp}};
-
-int Convert(const QString& text, const QString& to, bool toGiven) {
-    const Notation* only = nullptr;
-    if (toGiven) {
-        for (const Notation& n : Notations)
-            if (to.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) only = &n;
-        if (!only) return Usage(U("--to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
-    }
-    const ColorArgument color = ReadColor(text);
-    if (!color.color) return Fail(ExitBadInput, U(color.message));
-    for (const Notation& n : Notations) {
-        if (only && only != &n) continue;
-        const QString value = QString::fromStdString(*FormatColorText(n.format, *color.color));
-        Out(only ? value : QString::fromLatin1(n.label) + ": " + value);
-    }
-    return ExitOk;
 }
 
 QString PassText(bool pass) {
@@ -159,13 +142,16 @@ int RunCommandLine(int& argc, char** argv) {
     QCommandLineParser parser;
     const QCommandLineOption convert("convert", {}, "TEXT");
     const QCommandLineOption to("to", {}, "FORMAT");
+    const QCommandLineOption format("format", {}, "TEMPLATE");
+    const QCommandLineOption json("json", {});
     const QCommandLineOption contrast("contrast", {}, "FG");
     const QCommandLineOption exportPalette("export-palette", {}, "FILE");
     const QCommandLineOption importPalette("import-palette", {}, "FILE");
     const QCommandLineOption pick("pick", {});
     const QCommandLineOption help(QStringList{"h", "help", "?"}, {});
     const QCommandLineOption version(QStringList{"v", "version"}, {});
-    parser.addOptions({convert, to, contrast, exportPalette, importPalette, pick, help, version});
+    parser.addOptions(
+        {convert, to, format, json, contrast, exportPalette, importPalette, pick, help, version});
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
@@ -196,6 +182,15 @@ int RunCommandLine(int& argc, char** argv) {
                                         : U("コマンドを指定して下さい"));
     if (parser.isSet(to) && !parser.isSet(convert))
         return Usage(U("--to は --convert と一緒に指定して下さい"));
+    if ((parser.isSet(format) || parser.isSet(json)) && !parser.isSet(convert))
+        return Usage(U("--format と --json は --convert と一緒に指定して下さい"));
+    ConvertRequest request;
+    request.text = parser.value(convert);
+    if (parser.isSet(to)) request.to = parser.value(to);
+    if (parser.isSet(format)) request.format = parser.value(format);
+    request.json = parser.isSet(json);
+    if (parser.isSet(convert))
+        if (const auto problem = CheckConvertRequest(request)) return Usage(*problem);
     const QStringList rest = parser.positionalArguments();
     const qsizetype wanted = parser.isSet(contrast) ? 1 : 0;
     if (rest.size() != wanted) {
@@ -206,8 +201,7 @@ int RunCommandLine(int& argc, char** argv) {
 
     // Only now an application object: no window system, no platform plugin.
     QCoreApplication app(argc, argv);
-    if (parser.isSet(convert))
-        return Convert(parser.value(convert), parser.value(to), parser.isSet(to));
+    if (parser.isSet(convert)) return ConvertCommand(request);
     if (parser.isSet(contrast)) return Contrast(parser.value(contrast), rest.constFirst());
     if (parser.isSet(exportPalette)) return ExportPaletteCommand(parser.value(exportPalette));
     return ImportPaletteCommand(parser.value(importPalette));
