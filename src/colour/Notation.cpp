@@ -735,6 +735,22 @@ AnyColorResult ParseCssNotation(std::string_view text) {
     return ReadForms(text, true);
 }
 
+std::optional<TColor> ShowCssFallback(std::string_view text, ShowOutcome::Kind outcome) {
+    switch (outcome) {
+    case ShowOutcome::Nothing:
+    case ShowOutcome::LeadingBlank:
+    case ShowOutcome::NameFound:
+    case ShowOutcome::Apply:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (text.empty() || IsBlank(text.front()) || IsBlank(text.back())) return std::nullopt;
+    const AnyColorResult css = ParseCssNotation(text);
+    if (css.status != AnyColorResult::Ok) return std::nullopt;
+    return css.color;
+}
+
 AnyColorResult ParseAnyColor(std::string_view text) {
     const ShowOutcome show = AnalyzeShowText(text);
     if (show.kind == ShowOutcome::Apply || show.kind == ShowOutcome::NameFound)

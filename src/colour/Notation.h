@@ -13,6 +13,7 @@
 //   the rest                 whole bytes
 #pragma once
 
+#include "colour/ColorTextAnalysis.h"
 #include "colour/ColorValue.h"
 
 #include <optional>
@@ -53,6 +54,11 @@ AnyColorResult ParseAnyColor(std::string_view text);
 // The CSS forms alone (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and
 // the named colours); NotColor for anything else, with no message.
 AnyColorResult ParseCssNotation(std::string_view text);
+
+// SHOW's second reading of its text box: when the program's own forms did not take the text
+// (an outcome other than Nothing, LeadingBlank, NameFound and Apply), a CSS form written
+// without blanks around it gives a colour; otherwise SHOW goes on as it always has.
+std::optional<TColor> ShowCssFallback(std::string_view text, ShowOutcome::Kind outcome);
 
 inline constexpr std::string_view GamutMappedMessage =
     "sRGB の範囲外の色のため、明度と色相を保って範囲内の色に置き換えました";

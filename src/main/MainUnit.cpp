@@ -6,6 +6,7 @@
 #include "colour/ColorNames.h"
 #include "colour/ColorTextAnalysis.h"
 #include "colour/IntegerText.h"
+#include "colour/Notation.h"
 #include "main/MainKeyboard.h"
 #include "main/MinimizeTogether.h"
 #include "platform/Cp932.h"
@@ -252,6 +253,15 @@ void TMainForm::AnalyzeColorText() {
     const std::string text = CopyEdit->Bytes();
     CopyEdit->selectAll();
     const ShowOutcome outcome = AnalyzeShowText(text);
+    // A CSS form the program's own forms did not take is taken as the chooser's OK takes one.
+    if (const auto css = ShowCssFallback(text, outcome.kind)) {
+        if (const auto shown = FormatColorText(DisplayFormat(Settings), *css))
+            CopyEdit->SetBytes(*shown);
+        CurrentColor = *css;
+        MainPanel->SetColor(CurrentColor);
+        AdjustButtonFontColor();
+        return;
+    }
     switch (outcome.kind) {
     case ShowOutcome::NotationThenClear:
         platform_.ShowMessage(U(NotationMessage));
