@@ -15,7 +15,7 @@ shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(fuzz_integer_text fuzz_show_text fuzz_text_lines fuzz_settings_load
-             fuzz_user_color_file fuzz_design_file)
+             fuzz_user_color_file fuzz_design_file fuzz_notation)
 fi
 
 for t in "${targets[@]}"; do
