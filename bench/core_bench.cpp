@@ -1,8 +1,9 @@
 // Benchmarks of the pure layers: the five formatters, colour identifier texts, the SHOW
-// decision, and loading and saving System.tri.
+// decision, every notation printed and read, and loading and saving System.tri.
 #include "colour/ColorNames.h"
 #include "colour/ColorTextAnalysis.h"
 #include "colour/ColorValue.h"
+#include "colour/Notation.h"
 #include "settings/SettingsFile.h"
 
 #include <array>
@@ -83,6 +84,31 @@ void BM_AnalyzeShowText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AnalyzeShowText)->Name("core/AnalyzeShowText");
+
+// Every notation of a colour, as the history window's panel prints them.
+void BM_FormatEveryNotation(benchmark::State& state) {
+    const auto& colours = Colours();
+    std::size_t i = 0;
+    for (auto _ : state)
+        for (const NotationInfo& info : Notations())
+            benchmark::DoNotOptimize(FormatNotation(info.id, colours[i++ & 255] & 0xFFFFFF));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Notations().size()));
+}
+BENCHMARK(BM_FormatEveryNotation)->Name("notation/FormatEveryNotation");
+
+// Reading texts of every notation back, one colour's worth per round.
+void BM_ParseAnyColor(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const NotationInfo& info : Notations())
+        if (const auto text = FormatNotation(info.id, 0x3388CC); text && info.id != "nearest")
+            texts.push_back(*text);
+    texts.push_back("oklch(0.7 0.4 30)"); // outside sRGB: gamut mapped
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseAnyColor(texts[i++ % texts.size()]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseAnyColor)->Name("notation/ParseAnyColor");
 
 // A private directory for the settings file benchmarks, removed at exit.
 // The string is never destroyed, so the exit handler can still read it.

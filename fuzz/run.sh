@@ -16,7 +16,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(fuzz_integer_text fuzz_show_text fuzz_text_lines fuzz_settings_read
              fuzz_settings_load fuzz_user_color_file fuzz_design_file fuzz_gimp_palette
-             fuzz_history_file)
+             fuzz_history_file fuzz_notation)
 fi
 
 for t in "${targets[@]}"; do

@@ -1,4 +1,4 @@
-// A colour given on the command line: every text SHOW accepts, and the CSS colour forms.
+// A colour given on the command line: every text SHOW accepts, and every other notation.
 #pragma once
 
 #include "colour/ColorValue.h"
@@ -11,7 +11,8 @@ namespace tintor {
 
 struct ColorArgument {
     std::optional<TColor> color;
-    std::string message; // when there is no colour: SHOW's message for the text (UTF-8)
+    std::string message;      // when there is no colour: SHOW's message for the text (UTF-8)
+    bool gamutMapped = false; // the text named a colour outside sRGB, brought inside
 };
 
 // bytes: the text in code page 932, as SHOW would see it in the text box.

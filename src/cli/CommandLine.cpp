@@ -3,11 +3,13 @@
 
 #include "cli/CliMessages.h"
 #include "cli/ColorArgument.h"
-#include "cli/OptionTable.h"
 #include "cli/HistoryCommand.h"
+#include "cli/NotationCommands.h"
+#include "cli/OptionTable.h"
 #include "cli/Output.h"
 #include "cli/PaletteCommands.h"
 #include "cli/VisionCommands.h"
+#include "colour/Notation.h"
 #include "core/MakerInfo.h"
 #include "core/Version.h"
 #include "platform/Cp932.h"
@@ -43,13 +45,19 @@ std::vector<std::string_view> DeficiencyNames() {
 // RunCommandLine's.
 const OptionRow OptionRows[] = {
     {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
-    {"to", "", "FORMAT", "--convert、--simulate、--history と --pick で\n1 つの形式だけを表示します",
+    {"to", "", "FORMAT",
+     "--convert、--simulate、--history と --pick で\n1 つの形式だけを表示します",
      OptionValue::Choice, NotationNames},
     {"contrast", "", "FG BG",
      "文字色 FG と背景色 BG のコントラスト比と、\nWCAG 2.2 の AA / AAA の判定、APCA の Lc "
      "を表示します",
      OptionValue::Text},
-    {"json", "", "", "--contrast と --history の結果を JSON で表示します"},
+    {"format", "", "TEMPLATE",
+     "--convert の色をテンプレートで表示します\n({r} {g} {b} は 10 進、{r:x} {r:X} は 16 "
+     "進、\n{r:.3} は "
+     "0〜1 の小数、{oklch} などは形式の名前、{{ }} は括弧)",
+     OptionValue::Text},
+    {"json", "", "", "--convert、--contrast と --history の結果を JSON で表示します"},
     {"simulate", "", "KIND COLOR",
      "色覚の特性 KIND で見た色 COLOR を表示します\n(protan: 1 型 / deutan: 2 型 / tritan: 3 型 /\n "
      "achroma: 1 色覚; --to が無ければ設定の表示形式)",
@@ -137,51 +145,16 @@ ColorArgument ReadColor(const QString& text) {
     return ReadColorArgument(bytes);
 }
 
-struct Notation {
-    const char* key;
-    const char* label;
-    int format;
-};
-constexpr Notation Notations[] = {{"html", "HTML", FormatHtml},
-                                  {"rgb", "RGB", FormatRgb},
-                                  {"delphi", "Delphi", FormatDelphi},
-                                  {"vb", "Visual Basic", FormatVb},
-                                  {"cpp", "C++", FormatCpp}};
-
-// The one list of --to's names: the option table, its check in Convert and the completions read
-// it.
+// The one list of --to's names: the option table, the checks and the completions read it.
 std::vector<std::string_view> NotationNames() {
     std::vector<std::string_view> names;
-    for (const Notation& n : Notations)
-        names.push_back(n.key);
+    for (const NotationInfo& n : Notations())
+        names.push_back(n.id);
     return names;
 }
 
-const Notation* NotationByKey(const QString& key) {
-    for (const Notation& n : Notations)
-        if (key.compare(QLatin1String(n.key), Qt::CaseInsensitive) == 0) return &n;
-    return nullptr;
-}
-
 int UnknownNotation() {
-    QString names;
-    for (std::string_view name : NotationNames())
-        names += (names.isEmpty() ? "" : ", ") + QString::fromLatin1(name);
-    return Usage(U("--to には ") + names + U(" のどれかを指定して下さい"));
-}
-
-int Convert(const QString& text, const QString& to, bool toGiven) {
-    const Notation* only = toGiven ? NotationByKey(to) : nullptr;
-    if (toGiven && !only) return UnknownNotation();
-    const ColorArgument color = ReadColor(text);
-    if (!color.color)
-        return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
-    for (const Notation& n : Notations) {
-        if (only && only != &n) continue;
-        const QString value = QString::fromStdString(*FormatColorText(n.format, *color.color));
-        Out(only ? value : QString::fromLatin1(n.label) + ": " + value);
-    }
-    return ExitOk;
+    return Usage(U("--to には次のどれかを指定して下さい: ") + IdList());
 }
 
 int Contrast(const QString& foreground, const QString& background, bool json) {
@@ -198,12 +171,12 @@ int Simulate(const QString& kind, const QString& text, const QString& to, bool t
     const std::optional<Deficiency> deficiency = DeficiencyByName(kind);
     if (!deficiency)
         return Usage(U("--simulate には protan, deutan, tritan, achroma のどれかを指定して下さい"));
-    const Notation* only = toGiven ? NotationByKey(to) : nullptr;
+    const std::optional<std::string_view> only = toGiven ? NotationId(to) : std::nullopt;
     if (toGiven && !only) return UnknownNotation();
     const ColorArgument color = ReadColor(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
-    return SimulateCommand(*deficiency, *color.color, only ? only->format : 0);
+    return SimulateCommand(*deficiency, *color.color, only);
 }
 
 // The bytes given to a long option that takes a value ("--name VALUE" or "--name=VALUE", the
@@ -264,15 +237,19 @@ int RunCommand(int& argc, char** argv) {
     const QString convert = "convert", to = "to", contrast = "contrast",
                   exportPalette = "export-palette", importPalette = "import-palette", pick = "pick",
                   help = "help", version = "version", completion = "completion", json = "json",
-                  simulate = "simulate", history = "history";
+                  format = "format", simulate = "simulate", history = "history";
     const bool parsed = parser.parse(arguments);
 
     // The picker reads its own arguments and needs a window system: it starts before any
     // application object exists.
     if (parser.isSet(pick)) {
         if (!parser.isSet(to)) return RunPickHook(argc, argv, 0);
-        const Notation* only = NotationByKey(parser.value(to));
-        return only ? RunPickHook(argc, argv, only->format) : UnknownNotation();
+        // The picker prints in one of the program's five notations.
+        const std::optional<std::string_view> only = NotationId(parser.value(to));
+        constexpr std::string_view Five[] = {"html", "rgb", "delphi", "vb", "cpp"};
+        for (int n = 0; only && n < 5; ++n)
+            if (*only == Five[n]) return RunPickHook(argc, argv, FormatHtml + n);
+        return Usage(U("--pick の --to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
     }
 
     if (!parsed) {
@@ -306,13 +283,25 @@ int RunCommand(int& argc, char** argv) {
             commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
             : parser.isSet(to)
                 ? U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい")
-            : parser.isSet(json) ? U("--json は --contrast か --history と一緒に指定して下さい")
-                                 : U("コマンドを指定して下さい"));
+            : parser.isSet(json)
+                ? U("--json は --convert、--contrast か --history と一緒に指定して下さい")
+                : U("コマンドを指定して下さい"));
     if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate) &&
         !parser.isSet(history))
-        return Usage(U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい"));
-    if (parser.isSet(json) && !parser.isSet(contrast) && !parser.isSet(history))
-        return Usage(U("--json は --contrast か --history と一緒に指定して下さい"));
+        return Usage(
+            U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい"));
+    if (parser.isSet(json) && !parser.isSet(convert) && !parser.isSet(contrast) &&
+        !parser.isSet(history))
+        return Usage(U("--json は --convert、--contrast か --history と一緒に指定して下さい"));
+    if (parser.isSet(format) && !parser.isSet(convert))
+        return Usage(U("--format は --convert と一緒に指定して下さい"));
+    ConvertRequest request;
+    request.text = parser.value(convert);
+    if (parser.isSet(to)) request.to = parser.value(to);
+    if (parser.isSet(format)) request.format = parser.value(format);
+    request.json = parser.isSet(json);
+    if (parser.isSet(convert))
+        if (const auto problem = CheckConvertRequest(request)) return Usage(*problem);
     const QStringList rest = parser.positionalArguments();
     const qsizetype wanted = parser.isSet(contrast) || parser.isSet(simulate) ? 1 : 0;
     if (rest.size() != wanted) {
@@ -325,8 +314,7 @@ int RunCommand(int& argc, char** argv) {
 
     // Only now an application object: no window system, no platform plugin.
     QCoreApplication app(argc, argv);
-    if (parser.isSet(convert))
-        return Convert(parser.value(convert), parser.value(to), parser.isSet(to));
+    if (parser.isSet(convert)) return ConvertCommand(request);
     if (parser.isSet(contrast))
         return Contrast(parser.value(contrast), rest.constFirst(), parser.isSet(json));
     if (parser.isSet(simulate))

@@ -6,6 +6,7 @@
 #include "cli/PaletteCommands.h"
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
+#include "colour/Notation.h"
 #include "settings/SettingsEntries.h"
 
 #include <QStringList>
@@ -98,17 +99,23 @@ std::optional<Deficiency> DeficiencyByName(const QString& name) {
     return std::nullopt;
 }
 
-int SimulateCommand(Deficiency kind, TColor color, int format) {
-    if (format == 0) {
-        // A damaged or unreadable System.tri only costs the user's format, never the answer.
-        std::optional<int> stored;
-        try {
-            stored = TryDisplayFormat(CurrentSettings());
-        } catch (const std::exception&) {
-        }
-        format = stored && *stored >= FormatHtml && *stored <= FormatCpp ? *stored : FormatHtml;
+int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation) {
+    const TColor seen = SimulateDeficiency(color, kind);
+    if (notation) {
+        const std::optional<std::string> text = FormatNotation(*notation, seen);
+        if (!text) return Fail(ExitBadInput, U("この色はその形式では書けません"));
+        Out(QString::fromStdString(*text));
+        return ExitOk;
     }
-    Out(QString::fromStdString(*FormatColorText(format, SimulateDeficiency(color, kind))));
+    // A damaged or unreadable System.tri only costs the user's format, never the answer.
+    std::optional<int> stored;
+    try {
+        stored = TryDisplayFormat(CurrentSettings());
+    } catch (const std::exception&) {
+    }
+    const int format =
+        stored && *stored >= FormatHtml && *stored <= FormatCpp ? *stored : FormatHtml;
+    Out(QString::fromStdString(*FormatColorText(format, seen)));
     return ExitOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace tintor {
 
@@ -17,6 +18,6 @@ std::optional<Deficiency> DeficiencyByName(const QString& name);
 
 // Prints the simulated colour in the display format (1..5); 0 means the format stored in the
 // user's settings, HTML when that cannot be read.
-int SimulateCommand(Deficiency kind, TColor color, int format);
+int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation);
 
 } // namespace tintor

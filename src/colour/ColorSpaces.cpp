@@ -56,14 +56,21 @@ constexpr double LabKappa = 24389.0 / 27.0;
 
 // Linear light of each byte, and the linear values halfway between two bytes: rounding a
 // linear value to a byte is then a search instead of a power.
+// A coarse index (the linear value in 4096 steps) gives the search a start a byte or two away.
 struct ByteTables {
+    static constexpr int Steps = 4096;
     std::array<double, 256> linear{};
     std::array<double, 255> midpoints{};
+    std::array<unsigned char, Steps + 1> start{};
     ByteTables() {
         for (int i = 0; i < 256; ++i)
             linear[static_cast<std::size_t>(i)] = SrgbToLinear(i / 255.0);
         for (int i = 0; i < 255; ++i)
             midpoints[static_cast<std::size_t>(i)] = SrgbToLinear((i + 0.5) / 255.0);
+        for (int i = 0; i <= Steps; ++i)
+            start[static_cast<std::size_t>(i)] = static_cast<unsigned char>(
+                std::upper_bound(midpoints.begin(), midpoints.end(), double(i) / Steps) -
+                midpoints.begin());
     }
 };
 
@@ -78,8 +85,14 @@ unsigned EncodedByte(double encoded) {
 
 // The byte a linear channel rounds to (in encoded space): the number of midpoints below it.
 unsigned LinearByte(double linear) {
-    const auto& mid = Tables().midpoints;
-    return static_cast<unsigned>(std::upper_bound(mid.begin(), mid.end(), linear) - mid.begin());
+    const ByteTables& t = Tables();
+    const double step = std::clamp(linear, 0.0, 1.0) * ByteTables::Steps;
+    unsigned byte = t.start[static_cast<std::size_t>(step)];
+    while (byte < 255 && linear >= t.midpoints[byte])
+        ++byte;
+    while (byte > 0 && linear < t.midpoints[byte - 1])
+        --byte;
+    return byte;
 }
 
 TColor MakeColor(unsigned r, unsigned g, unsigned b) {

@@ -242,7 +242,8 @@ bool ParseNumber(std::string_view s, double& value, std::size_t& used) {
             digits = true;
         }
     }
-    if (!digits) return false;
+    // Hundreds of digits overflow to infinity, which no colour component can be.
+    if (!digits || !std::isfinite(whole) || whole > 1e6) return false;
     value = negative ? -whole : whole;
     used = i;
     return true;

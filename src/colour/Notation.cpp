@@ -6,6 +6,7 @@
 #include "colour/ColorSpaces.h"
 #include "colour/ColorTextAnalysis.h"
 #include "colour/CssColor.h"
+#include "colour/NotationValues.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ namespace {
 constexpr int HueDecimals = 2;
 constexpr int PercentDecimals = 2;
 constexpr int LabDecimals = 2;
-constexpr int OklabDecimals = 4;
+constexpr int OklabDecimals = 5;
 constexpr int P3Decimals = 5;
 constexpr int FractionDecimals = 4;
 
@@ -63,6 +64,12 @@ constexpr std::array<NotationInfo, 25> Table{{
 
 // A number with at most `decimals` decimals (up to 9), trailing zeros left out.
 // Printed from the scaled integer: the values printed here are far below 2^53 once scaled.
+double Rounded(double value, int decimals) {
+    static constexpr std::array<double, 10> Scale{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double scale = Scale[static_cast<std::size_t>(decimals)];
+    return static_cast<double>(std::llround(value * scale)) / scale;
+}
+
 void AppendNumber(std::string& out, double value, int decimals) {
     static constexpr std::array<double, 10> Scale{1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     long long scaled = std::llround(value * Scale[static_cast<std::size_t>(decimals)]);
@@ -87,22 +94,6 @@ void AppendNumber(std::string& out, double value, int decimals) {
     if (!fraction.empty()) out.append(".").append(fraction);
 }
 
-// head, the values with their decimals between separators, and ")". units[i] == '%' puts a
-// "%" after value i.
-std::string Numbers(std::string_view head, std::initializer_list<std::pair<double, int>> values,
-                    std::string_view separator, std::string_view units = {}) {
-    std::string out(head);
-    std::size_t i = 0;
-    for (const auto& [value, decimals] : values) {
-        if (i > 0) out.append(separator);
-        AppendNumber(out, value, decimals);
-        if (i < units.size() && units[i] == '%') out += '%';
-        ++i;
-    }
-    out += ')';
-    return out;
-}
-
 struct Bytes {
     unsigned r, g, b;
 };
@@ -118,10 +109,64 @@ std::string Printf3(const char* format, unsigned a, unsigned b, unsigned c) {
     return std::string(buffer, static_cast<std::size_t>(n));
 }
 
-std::string Fraction(double byteValue, int decimals, bool glsl) {
-    std::string out;
-    AppendNumber(out, byteValue / 255.0, decimals);
-    if (glsl && out.find('.') == std::string::npos) out += ".0"; // a GLSL float needs its point
+struct FormLayout {
+    int count;                        // values printed
+    std::array<int, 4> decimals;      // per value
+    std::array<bool, 4> percent;      // value followed by "%"
+    std::array<const char*, 4> label; // written before a value (SwiftUI's argument labels)
+    const char* separator;
+    bool point; // a whole number still gets ".0" (GLSL floats)
+};
+
+const FormLayout& Layout(DecimalForm form) {
+    constexpr int H = HueDecimals, P = PercentDecimals, L = LabDecimals, O = OklabDecimals;
+    static constexpr FormLayout Hue3{3, {H, P, P, 0}, {false, true, true, false}, {}, " ", false};
+    static constexpr FormLayout Lab3{3, {L, L, L, 0}, {}, {}, " ", false};
+    static constexpr FormLayout Lch3{3, {L, L, H, 0}, {}, {}, " ", false};
+    static constexpr FormLayout Oklab3{3, {O, O, O, 0}, {}, {}, " ", false};
+    static constexpr FormLayout Oklch3{3, {O, O, H, 0}, {}, {}, " ", false};
+    static constexpr FormLayout P3{3, {P3Decimals, P3Decimals, P3Decimals, 0}, {}, {}, " ", false};
+    static constexpr FormLayout Cmyk4{4, {P, P, P, P}, {true, true, true, true}, {}, " ", false};
+    constexpr int F = FractionDecimals;
+    static constexpr FormLayout Swift{3,    {F, F, F, 0}, {}, {"red: ", "green: ", "blue: ", ""},
+                                      ", ", false};
+    static constexpr FormLayout Glsl{3, {F, F, F, 0}, {}, {}, ", ", true};
+    switch (form) {
+    case DecimalForm::Lab:
+        return Lab3;
+    case DecimalForm::Lch:
+        return Lch3;
+    case DecimalForm::Oklab:
+        return Oklab3;
+    case DecimalForm::Oklch:
+        return Oklch3;
+    case DecimalForm::DisplayP3:
+        return P3;
+    case DecimalForm::Cmyk:
+        return Cmyk4;
+    case DecimalForm::SwiftUi:
+        return Swift;
+    case DecimalForm::Glsl:
+        return Glsl;
+    default:
+        return Hue3;
+    }
+}
+
+std::string PrintForm(std::string_view head, DecimalForm form, TColor color) {
+    const FormLayout& layout = Layout(form);
+    const FormValues values = PrintedValues(form, color);
+    std::string out(head);
+    for (int i = 0; i < layout.count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (i > 0) out += layout.separator;
+        if (layout.label[k]) out += layout.label[k];
+        const std::size_t before = out.size();
+        AppendNumber(out, values[k], layout.decimals[k]);
+        if (layout.point && out.find('.', before) == std::string::npos) out += ".0";
+        if (layout.percent[k]) out += '%';
+    }
+    out += ')';
     return out;
 }
 
@@ -134,7 +179,6 @@ std::optional<std::string> ExactName(TColor color) {
 
 std::optional<std::string> Format(std::size_t index, TColor color) {
     const Bytes c = BytesOf(color);
-    const Coords srgb = ColorToSrgb(color);
     switch (index) {
     case 0:
     case 1:
@@ -151,46 +195,20 @@ std::optional<std::string> Format(std::size_t index, TColor color) {
         return Printf3("rgb(%u %u %u)", c.r, c.g, c.b);
     case 8:
         return Printf3("rgb(%u, %u, %u)", c.r, c.g, c.b);
-    case 9: {
-        const Coords h = SrgbToHsl(srgb);
-        return Numbers(
-            "hsl(",
-            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
-            " %%");
-    }
-    case 10: {
-        const Coords h = SrgbToHwb(srgb);
-        return Numbers(
-            "hwb(",
-            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
-            " %%");
-    }
-    case 11: {
-        const Coords l = LinearSrgbToLab(ColorToLinearSrgb(color));
-        return Numbers("lab(", {{l.x, LabDecimals}, {l.y, LabDecimals}, {l.z, LabDecimals}}, " ");
-    }
-    case 12: {
-        const Coords l = ToPolar(LinearSrgbToLab(ColorToLinearSrgb(color)));
-        // A grey has no hue: printed as 0, as a hue that has no effect.
-        const double hue = l.y < 0.005 ? 0 : l.z;
-        return Numbers("lch(", {{l.x, LabDecimals}, {l.y, LabDecimals}, {hue, HueDecimals}}, " ");
-    }
-    case 13: {
-        const Coords l = LinearSrgbToOklab(ColorToLinearSrgb(color));
-        return Numbers("oklab(", {{l.x, OklabDecimals}, {l.y, OklabDecimals}, {l.z, OklabDecimals}},
-                       " ");
-    }
-    case 14: {
-        const Coords l = ToPolar(LinearSrgbToOklab(ColorToLinearSrgb(color)));
-        const double hue = l.y < 0.00005 ? 0 : l.z;
-        return Numbers("oklch(", {{l.x, OklabDecimals}, {l.y, OklabDecimals}, {hue, HueDecimals}},
-                       " ");
-    }
-    case 15: {
-        const Coords p = LinearToSrgb(LinearSrgbToLinearP3(ColorToLinearSrgb(color)));
-        return Numbers("color(display-p3 ",
-                       {{p.x, P3Decimals}, {p.y, P3Decimals}, {p.z, P3Decimals}}, " ");
-    }
+    case 9:
+        return PrintForm("hsl(", DecimalForm::Hsl, color);
+    case 10:
+        return PrintForm("hwb(", DecimalForm::Hwb, color);
+    case 11:
+        return PrintForm("lab(", DecimalForm::Lab, color);
+    case 12:
+        return PrintForm("lch(", DecimalForm::Lch, color);
+    case 13:
+        return PrintForm("oklab(", DecimalForm::Oklab, color);
+    case 14:
+        return PrintForm("oklch(", DecimalForm::Oklch, color);
+    case 15:
+        return PrintForm("color(display-p3 ", DecimalForm::DisplayP3, color);
     case 16:
         return ExactName(color);
     case 17: {
@@ -201,24 +219,10 @@ std::optional<std::string> Format(std::size_t index, TColor color) {
         out += ')';
         return out;
     }
-    case 18: {
-        const Coords h = SrgbToHsv(srgb);
-        return Numbers(
-            "hsv(",
-            {{h.x, HueDecimals}, {h.y * 100, PercentDecimals}, {h.z * 100, PercentDecimals}}, " ",
-            " %%");
-    }
-    case 19: {
-        const double max = std::max({srgb.x, srgb.y, srgb.z});
-        const double k = 1 - max;
-        auto part = [&](double v) { return max <= 0 ? 0.0 : (max - v) / max * 100; };
-        return Numbers("cmyk(",
-                       {{part(srgb.x), PercentDecimals},
-                        {part(srgb.y), PercentDecimals},
-                        {part(srgb.z), PercentDecimals},
-                        {k * 100, PercentDecimals}},
-                       " ", "%%%%");
-    }
+    case 18:
+        return PrintForm("hsv(", DecimalForm::Hsv, color);
+    case 19:
+        return PrintForm("cmyk(", DecimalForm::Cmyk, color);
     case 20:
         return Printf3("QColor(%u, %u, %u)", c.r, c.g, c.b);
     case 21:
@@ -226,13 +230,9 @@ std::optional<std::string> Format(std::size_t index, TColor color) {
     case 22:
         return Printf3("0xFF%02X%02X%02X", c.r, c.g, c.b);
     case 23:
-        return "Color(red: " + Fraction(c.r, FractionDecimals, false) +
-               ", green: " + Fraction(c.g, FractionDecimals, false) +
-               ", blue: " + Fraction(c.b, FractionDecimals, false) + ")";
+        return PrintForm("Color(", DecimalForm::SwiftUi, color);
     case 24:
-        return "vec3(" + Fraction(c.r, FractionDecimals, true) + ", " +
-               Fraction(c.g, FractionDecimals, true) + ", " +
-               Fraction(c.b, FractionDecimals, true) + ")";
+        return PrintForm("vec3(", DecimalForm::Glsl, color);
     default:
         return std::nullopt;
     }
@@ -266,6 +266,24 @@ struct Arg {
 };
 
 enum class Split { Ok, Bad };
+
+// At most four arguments (cmyk has four), kept without allocating.
+class Args {
+public:
+    std::size_t size() const { return count_; }
+    const Arg& operator[](std::size_t i) const { return items_[i]; }
+    const Arg* begin() const { return items_.data(); }
+    const Arg* end() const { return items_.data() + count_; }
+    bool push_back(const Arg& arg) {
+        if (count_ == items_.size()) return false;
+        items_[count_++] = arg;
+        return true;
+    }
+
+private:
+    std::array<Arg, 4> items_{};
+    std::size_t count_ = 0;
+};
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -304,7 +322,7 @@ bool ReadNumber(std::string_view s, double& value, std::size_t& used) {
 }
 
 // The arguments between the parentheses: separated by commas, or by blanks alone.
-Split SplitArgs(std::string_view inner, std::vector<Arg>& args) {
+Split SplitArgs(std::string_view inner, Args& args) {
     inner = Trim(inner);
     if (inner.find('/') != std::string_view::npos) return Split::Bad; // no transparency
     const bool commas = inner.find(',') != std::string_view::npos;
@@ -333,8 +351,7 @@ Split SplitArgs(std::string_view inner, std::vector<Arg>& args) {
             arg.unit = inner.substr(0, unit);
             inner.remove_prefix(unit);
         }
-        args.push_back(arg);
-        if (args.size() > 4) return Split::Bad;
+        if (!args.push_back(arg)) return Split::Bad;
         const std::string_view rest = Trim(inner);
         if (rest.empty()) break;
         if (commas) {
@@ -408,7 +425,7 @@ TColor MakeColor(unsigned r, unsigned g, unsigned b) {
     return static_cast<TColor>(r | (g << 8) | (b << 16));
 }
 
-AnyColorResult ReadRgb(const std::vector<Arg>& args) {
+AnyColorResult ReadRgb(const Args& args) {
     if (args.size() != 3) return Bad();
     std::array<unsigned, 3> bytes{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -425,49 +442,35 @@ AnyColorResult ReadRgb(const std::vector<Arg>& args) {
 }
 
 // hsl(), hwb() and hsv(): a hue and two percentages (a bare number counts as a percentage).
-AnyColorResult ReadHueForm(const std::vector<Arg>& args, Coords (*toSrgb)(Coords)) {
+AnyColorResult ReadHueForm(const Args& args, DecimalForm form) {
     if (args.size() != 3) return Bad();
     double h, p, q;
     if (!Hue(args[0], h) || !Amount(args[1], 100, 0, 100, p) || !Amount(args[2], 100, 0, 100, q))
         return Bad();
-    return Good(SrgbToColor(toSrgb({h, p / 100, q / 100})));
+    return ColorFromValues(form, {h, p, q, 0});
 }
 
 // lab() and lch(): L 0..100 (100% = 100); a and b up to 500 either way, C up to 500
 // (100% = 125 for a and b, 150 for C): far beyond any colour there is, yet finite.
-AnyColorResult ReadLab(const std::vector<Arg>& args, bool polar) {
+AnyColorResult ReadLab(const Args& args, bool polar) {
     if (args.size() != 3) return Bad();
     double l, a, b;
     if (!Amount(args[0], 100, 0, 100, l)) return Bad();
-    if (polar) {
-        if (!Amount(args[1], 150, 0, 500, a) || !Hue(args[2], b)) return Bad();
-        const Coords lab = FromPolar({l, a, b});
-        a = lab.y;
-        b = lab.z;
-    } else if (!Amount(args[1], 125, -500, 500, a) || !Amount(args[2], 125, -500, 500, b)) {
+    if (polar ? !Amount(args[1], 150, 0, 500, a) || !Hue(args[2], b)
+              : !Amount(args[1], 125, -500, 500, a) || !Amount(args[2], 125, -500, 500, b))
         return Bad();
-    }
-    if (l >= 100) return Good(clWhite);
-    if (l <= 0) return Good(clBlack);
-    return FromLinear(LabToLinearSrgb({l, a, b}));
+    return ColorFromValues(polar ? DecimalForm::Lch : DecimalForm::Lab, {l, a, b, 0});
 }
 
 // oklab() and oklch(): L 0..1 (100% = 1); a, b and C up to 2 (100% = 0.4).
-AnyColorResult ReadOklab(const std::vector<Arg>& args, bool polar) {
+AnyColorResult ReadOklab(const Args& args, bool polar) {
     if (args.size() != 3) return Bad();
     double l, a, b;
     if (!Amount(args[0], 1, 0, 1, l)) return Bad();
-    if (polar) {
-        if (!Amount(args[1], 0.4, 0, 2, a) || !Hue(args[2], b)) return Bad();
-        const Coords lab = FromPolar({l, a, b});
-        a = lab.y;
-        b = lab.z;
-    } else if (!Amount(args[1], 0.4, -2, 2, a) || !Amount(args[2], 0.4, -2, 2, b)) {
+    if (polar ? !Amount(args[1], 0.4, 0, 2, a) || !Hue(args[2], b)
+              : !Amount(args[1], 0.4, -2, 2, a) || !Amount(args[2], 0.4, -2, 2, b))
         return Bad();
-    }
-    if (l >= 1) return Good(clWhite);
-    if (l <= 0) return Good(clBlack);
-    return FromLinear(OklabToLinearSrgb({l, a, b}));
+    return ColorFromValues(polar ? DecimalForm::Oklch : DecimalForm::Oklab, {l, a, b, 0});
 }
 
 // color(display-p3 r g b) and color(srgb r g b): channels 0..1 (100% = 1); values a little
@@ -478,30 +481,28 @@ AnyColorResult ReadColorFunction(std::string_view inner) {
     if (space == std::string_view::npos) return Bad();
     const std::string_view name = inner.substr(0, space);
     if (name != "display-p3" && name != "srgb") return Bad();
-    std::vector<Arg> args;
+    Args args;
     if (SplitArgs(inner.substr(space), args) != Split::Ok || args.size() != 3) return Bad();
-    Coords c;
-    for (std::size_t i = 0; i < 3; ++i) {
-        double& v = i == 0 ? c.x : i == 1 ? c.y : c.z;
-        if (!Amount(args[i], 1, -1, 2, v)) return Bad();
-    }
-    Coords linear = SrgbToLinear(c);
-    if (name == "display-p3") linear = LinearP3ToLinearSrgb(linear);
-    return FromLinear(linear);
+    FormValues v{};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!Amount(args[i], 1, -1, 2, v[i])) return Bad();
+    if (name == "display-p3") return ColorFromValues(DecimalForm::DisplayP3, v);
+    return FromLinear(SrgbToLinear(Coords{v[0], v[1], v[2]}));
 }
 
 // cmyk() and device-cmyk(): four numbers 0..1 or percentages.
-AnyColorResult ReadCmyk(const std::vector<Arg>& args) {
+AnyColorResult ReadCmyk(const Args& args) {
     if (args.size() != 4) return Bad();
-    std::array<double, 4> v{};
-    for (std::size_t i = 0; i < 4; ++i)
+    FormValues v{};
+    for (std::size_t i = 0; i < 4; ++i) {
         if (!Amount(args[i], 1, 0, 1, v[i])) return Bad();
-    const double k = 1 - v[3];
-    return Good(SrgbToColor({(1 - v[0]) * k, (1 - v[1]) * k, (1 - v[2]) * k}));
+        v[i] *= 100;
+    }
+    return ColorFromValues(DecimalForm::Cmyk, v);
 }
 
 // QColor(r, g, b): whole numbers 0..255.
-AnyColorResult ReadIntegers(const std::vector<Arg>& args) {
+AnyColorResult ReadIntegers(const Args& args) {
     if (args.size() != 3) return Bad();
     std::array<unsigned, 3> bytes{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -515,18 +516,17 @@ AnyColorResult ReadIntegers(const std::vector<Arg>& args) {
 }
 
 // SwiftUI's Color(red:green:blue:) and GLSL's vec3(): fractions 0..1.
-AnyColorResult ReadFractions(const std::vector<Arg>& args, bool labelled) {
+AnyColorResult ReadFractions(const Args& args, bool labelled) {
     if (args.size() != 3) return Bad();
     constexpr std::array<std::string_view, 3> Labels{"red", "green", "blue"};
-    std::array<unsigned, 3> bytes{};
+    FormValues v{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Arg& a = args[i];
-        if (a.label != (labelled ? Labels[i] : std::string_view())) return Bad();
-        double v;
-        if (!Amount(a, 1, 0, 1, v, true) || !a.unit.empty()) return Bad();
-        bytes[i] = RoundByte(v);
+        if (a.label != (labelled ? Labels[i] : std::string_view()) || !a.unit.empty() ||
+            !Amount(a, 1, 0, 1, v[i]))
+            return Bad();
     }
-    return Good(MakeColor(bytes[0], bytes[1], bytes[2]));
+    return ColorFromValues(labelled ? DecimalForm::SwiftUi : DecimalForm::Glsl, v);
 }
 
 AnyColorResult ReadHex(std::string_view digits) {
@@ -554,11 +554,21 @@ AnyColorResult ReadAndroid(std::string_view t) {
 }
 
 AnyColorResult ReadForms(std::string_view text, bool cssOnly) {
-    std::string lower(Trim(text));
-    if (lower.empty() || lower.size() > 4096) return {};
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    const std::string_view t = lower;
+    // Lowercased into a buffer on the stack; only a long text takes the heap.
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.empty()) return {};
+    std::array<char, 128> buffer;
+    std::string longText;
+    char* lower = buffer.data();
+    if (trimmed.size() > buffer.size()) {
+        longText.resize(trimmed.size());
+        lower = longText.data();
+    }
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view t(lower, trimmed.size());
 
     if (t.front() == '#') return ReadHex(t.substr(1));
     if (!cssOnly && t.size() > 2 && t.substr(0, 2) == "0x") return ReadAndroid(t);
@@ -588,21 +598,21 @@ AnyColorResult ReadForms(std::string_view text, bool cssOnly) {
         // SwiftUI's Color(red:green:blue:) shares the name of CSS color().
         if (Trim(inner).substr(0, 4) == "red:") {
             if (cssOnly) return {};
-            std::vector<Arg> args;
+            Args args;
             if (SplitArgs(inner, args) != Split::Ok) return Bad();
             return ReadFractions(args, true);
         }
         return ReadColorFunction(inner);
     }
 
-    std::vector<Arg> args;
+    Args args;
     if (SplitArgs(inner, args) != Split::Ok) return Bad();
     for (const Arg& a : args)
         if (!a.label.empty()) return Bad();
     if (name == "rgb") return ReadRgb(args);
-    if (name == "hsl") return ReadHueForm(args, HslToSrgb);
-    if (name == "hwb") return ReadHueForm(args, HwbToSrgb);
-    if (name == "hsv") return ReadHueForm(args, HsvToSrgb);
+    if (name == "hsl") return ReadHueForm(args, DecimalForm::Hsl);
+    if (name == "hwb") return ReadHueForm(args, DecimalForm::Hwb);
+    if (name == "hsv") return ReadHueForm(args, DecimalForm::Hsv);
     if (name == "lab") return ReadLab(args, false);
     if (name == "lch") return ReadLab(args, true);
     if (name == "oklab") return ReadOklab(args, false);
@@ -629,6 +639,88 @@ const std::vector<NamedOklab>& NamedOklabs() {
 
 } // namespace
 
+FormValues PrintedValues(DecimalForm form, TColor color) {
+    const Coords srgb = ColorToSrgb(color);
+    Coords c;
+    double fourth = 0;
+    switch (form) {
+    case DecimalForm::Hsl:
+    case DecimalForm::Hwb:
+    case DecimalForm::Hsv:
+        c = form == DecimalForm::Hsl   ? SrgbToHsl(srgb)
+            : form == DecimalForm::Hwb ? SrgbToHwb(srgb)
+                                       : SrgbToHsv(srgb);
+        c = {c.x, c.y * 100, c.z * 100};
+        break;
+    case DecimalForm::Lab:
+    case DecimalForm::Lch:
+        c = LinearSrgbToLab(ColorToLinearSrgb(color));
+        if (form == DecimalForm::Lch) c = ToPolar(c);
+        break;
+    case DecimalForm::Oklab:
+    case DecimalForm::Oklch:
+        c = LinearSrgbToOklab(ColorToLinearSrgb(color));
+        if (form == DecimalForm::Oklch) c = ToPolar(c);
+        break;
+    case DecimalForm::DisplayP3:
+        c = LinearToSrgb(LinearSrgbToLinearP3(ColorToLinearSrgb(color)));
+        break;
+    case DecimalForm::Cmyk: {
+        // Black takes what all three share; the rest is the share of the brightest channel.
+        const double max = std::max({srgb.x, srgb.y, srgb.z});
+        auto part = [&](double v) { return max <= 0 ? 0.0 : (max - v) / max * 100; };
+        c = {part(srgb.x), part(srgb.y), part(srgb.z)};
+        fourth = (1 - max) * 100;
+        break;
+    }
+    case DecimalForm::SwiftUi:
+    case DecimalForm::Glsl:
+        c = srgb;
+        break;
+    }
+    const FormLayout& layout = Layout(form);
+    FormValues values{c.x, c.y, c.z, fourth};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = Rounded(values[i], layout.decimals[i]);
+    if (form == DecimalForm::Lch || form == DecimalForm::Oklch) {
+        // A grey has no hue: 0, which has no effect; a hue that rounds to 360 is 0 as well.
+        if (values[1] == 0 || values[2] >= 360) values[2] = 0;
+    } else if (form == DecimalForm::Hsl || form == DecimalForm::Hwb || form == DecimalForm::Hsv) {
+        if (values[0] >= 360) values[0] = 0;
+    }
+    return values;
+}
+
+AnyColorResult ColorFromValues(DecimalForm form, const FormValues& v) {
+    switch (form) {
+    case DecimalForm::Hsl:
+        return Good(SrgbToColor(HslToSrgb({v[0], v[1] / 100, v[2] / 100})));
+    case DecimalForm::Hwb:
+        return Good(SrgbToColor(HwbToSrgb({v[0], v[1] / 100, v[2] / 100})));
+    case DecimalForm::Hsv:
+        return Good(SrgbToColor(HsvToSrgb({v[0], v[1] / 100, v[2] / 100})));
+    case DecimalForm::Lab:
+        return FromLinear(LabToLinearSrgb({v[0], v[1], v[2]}));
+    case DecimalForm::Lch:
+        return FromLinear(LabToLinearSrgb(FromPolar({v[0], v[1], v[2]})));
+    case DecimalForm::Oklab:
+        return FromLinear(OklabToLinearSrgb({v[0], v[1], v[2]}));
+    case DecimalForm::Oklch:
+        return FromLinear(OklabToLinearSrgb(FromPolar({v[0], v[1], v[2]})));
+    case DecimalForm::DisplayP3:
+        return FromLinear(LinearP3ToLinearSrgb(SrgbToLinear(Coords{v[0], v[1], v[2]})));
+    case DecimalForm::Cmyk: {
+        const double k = 1 - v[3] / 100;
+        return Good(
+            SrgbToColor({(1 - v[0] / 100) * k, (1 - v[1] / 100) * k, (1 - v[2] / 100) * k}));
+    }
+    case DecimalForm::SwiftUi:
+    case DecimalForm::Glsl:
+        return Good(MakeColor(RoundByte(v[0]), RoundByte(v[1]), RoundByte(v[2])));
+    }
+    return {};
+}
+
 std::span<const NotationInfo> Notations() {
     return Table;
 }
@@ -641,6 +733,22 @@ std::optional<std::string> FormatNotation(std::string_view id, TColor color) {
 
 AnyColorResult ParseCssNotation(std::string_view text) {
     return ReadForms(text, true);
+}
+
+std::optional<TColor> ShowCssFallback(std::string_view text, ShowOutcome::Kind outcome) {
+    switch (outcome) {
+    case ShowOutcome::Nothing:
+    case ShowOutcome::LeadingBlank:
+    case ShowOutcome::NameFound:
+    case ShowOutcome::Apply:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (text.empty() || IsBlank(text.front()) || IsBlank(text.back())) return std::nullopt;
+    const AnyColorResult css = ParseCssNotation(text);
+    if (css.status != AnyColorResult::Ok) return std::nullopt;
+    return css.color;
 }
 
 AnyColorResult ParseAnyColor(std::string_view text) {

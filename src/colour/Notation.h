@@ -6,13 +6,14 @@
 // that every form of every sRGB colour reads back as the same colour:
 //   hsl(), hwb(), hsv()      hue 2 decimals (degrees), percentages 2 decimals
 //   lab(), lch()             L, a, b, C 2 decimals; hue 2 decimals
-//   oklab(), oklch()         L, a, b, C 4 decimals; hue 2 decimals
+//   oklab(), oklch()         L, a, b, C 5 decimals; hue 2 decimals
 //   color(display-p3 ...)    channels 5 decimals
 //   cmyk()                   percentages 2 decimals
 //   SwiftUI, GLSL            channels 4 decimals
 //   the rest                 whole bytes
 #pragma once
 
+#include "colour/ColorTextAnalysis.h"
 #include "colour/ColorValue.h"
 
 #include <optional>
@@ -53,6 +54,11 @@ AnyColorResult ParseAnyColor(std::string_view text);
 // The CSS forms alone (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color() and
 // the named colours); NotColor for anything else, with no message.
 AnyColorResult ParseCssNotation(std::string_view text);
+
+// SHOW's second reading of its text box: when the program's own forms did not take the text
+// (an outcome other than Nothing, LeadingBlank, NameFound and Apply), a CSS form written
+// without blanks around it gives a colour; otherwise SHOW goes on as it always has.
+std::optional<TColor> ShowCssFallback(std::string_view text, ShowOutcome::Kind outcome);
 
 inline constexpr std::string_view GamutMappedMessage =
     "sRGB の範囲外の色のため、明度と色相を保って範囲内の色に置き換えました";

@@ -6,6 +6,7 @@
 #include "colour/ColorNames.h"
 #include "colour/ColorTextAnalysis.h"
 #include "colour/IntegerText.h"
+#include "colour/Notation.h"
 #include "main/MainKeyboard.h"
 #include "main/MinimizeTogether.h"
 #include "platform/Cp932.h"
@@ -232,6 +233,21 @@ void TMainForm::ButtonShowClick() {
         platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();
         return;
+    default:
+        break;
+    }
+    // A CSS form the program's own forms did not take is taken as the chooser's OK takes one.
+    if (const auto css = ShowCssFallback(text, outcome.kind)) {
+        if (const auto shown = FormatColorText(currentColor_.displayFormat(), *css))
+            CopyEdit->SetBytes(*shown);
+        currentColor_.setColor(*css, ColorOrigin::Show);
+        CopyEdit->Redraw();
+        return;
+    }
+    switch (outcome.kind) {
+    case ShowOutcome::Nothing:
+    case ShowOutcome::LeadingBlank:
+        break;
     case ShowOutcome::NotationThenClear:
         platform_.ShowMessage(U(NotationMessage));
         CopyEdit->clear();

@@ -182,7 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"CssName", "tomato", "#FF6347"},
         ConvertCase{"CssNameCase", "RebeccaPurple", "#663399"},
         ConvertCase{"CssNameBlanks", "  navy ", "#000080"},
-        ConvertCase{"Grey", "lightgrey", "#D3D3D3"}),
+        ConvertCase{"Grey", "lightgrey", "#D3D3D3"},
+        // The other notations.
+        ConvertCase{"Oklch", "oklch(59.686% 0.15619 49.7694)", "#C65D06"},
+        ConvertCase{"DisplayP3", "color(display-p3 0.30803 0.66061 0.62236)", "#12AB9F"},
+        ConvertCase{"Android", "0xFF12AB9F", "#12AB9F"},
+        ConvertCase{"Qt", "QColor(18, 171, 159)", "#12AB9F"},
+        ConvertCase{"SwiftUi", "Color(red: 0.0706, green: 0.6706, blue: 0.6235)", "#12AB9F"}),
     test::ByName());
 
 TEST_F(CommandLineTest, ConvertPrintsAllFiveNotationsLabelled) {
@@ -225,8 +231,54 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"RgbAbove255", "256,000,000", NumberMessage},
                       RefusedCase{"CssAbove255", "rgb(256, 0, 0)", NumberMessage},
                       RefusedCase{"CssAlpha", "rgba(0, 0, 0, 0.5)", NumberMessage},
-                      RefusedCase{"HexFiveDigits", "#12345", NumberMessage}),
+                      RefusedCase{"HexFiveDigits", "#12345", NumberMessage},
+                      RefusedCase{"HueOfNines",
+                                  "hsl(999999999999999999999999999999999999999999999"
+                                  "999999999999999999999999999999999999999999999999"
+                                  "9999999999999999999999999999999999999999999999999"
+                                  "999999999999999999999999999999999999999999999999"
+                                  "999999999999999999999999999999999999999999999999"
+                                  "999999999999999999999999999999999999999999999999"
+                                  "999999999999, 50%, 50%)",
+                                  NumberMessage},
+                      RefusedCase{"LabInfinite", "lab(50 1e999 0)", NumberMessage},
+                      RefusedCase{"AndroidTranslucent", "0x7F12AB9F", NumberMessage}),
     test::ByName());
+
+TEST_F(CommandLineTest, ConvertToEveryNotationTemplateAndJson) {
+    EXPECT_EQ(Run({"--convert", "#ff8800", "--to", "oklch"}).out, "oklch(0.7442 0.18117 56.46)\n");
+    EXPECT_EQ(Run({"--convert", "#ff8800", "--to", "SwiftUI"}).out,
+              "Color(red: 1, green: 0.5333, blue: 0)\n");
+    EXPECT_EQ(Run({"--convert", "#ff6347", "--to", "name"}).out, "tomato\n");
+    Result r = Run({"--convert", "#ff6348", "--to", "name"}); // no name is exact
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("CSS"), std::string::npos);
+
+    EXPECT_EQ(Run({"--convert", "#ff8800", "--format", "{r:X}{g:X}{b:X} {{{r:.2}}} {hsl}"}).out,
+              "FF8800 {1.00} hsl(32 100% 50%)\n");
+    r = Run({"--convert", "#ff8800", "--format", "{nope}"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("nope"), std::string::npos);
+
+    // Out of sRGB: the mapped colour on standard output, the note on standard error.
+    r = Run({"--convert", "oklch(0.7 0.4 30)", "--to", "hex"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "#ff5843\n");
+    EXPECT_NE(r.err, "");
+
+    EXPECT_EQ(Run({"--convert", "oklch(0.7 0.4 30)", "--to", "hex", "--json"}).out,
+              "{\"input\": \"oklch(0.7 0.4 30)\", \"color\": \"#ff5843\", "
+              "\"gamutMapped\": true, \"notations\": {\"hex\": \"#ff5843\"}}\n");
+    const std::string all = Run({"--convert", "say \"red\"", "--json"}).err;
+    EXPECT_NE(all, ""); // not a colour: the message, no JSON
+    const std::string json = Run({"--convert", "#ff8801", "--json"}).out;
+    EXPECT_NE(json.find("\"name\": null"), std::string::npos);
+    EXPECT_NE(json.find("\"glsl\": \"vec3("), std::string::npos);
+    EXPECT_EQ(Run({"--convert", "red", "--format", "{r}", "--json"}).out,
+              "{\"input\": \"red\", \"color\": \"#ff0000\", \"gamutMapped\": false, "
+              "\"format\": \"255\"}\n");
+}
 
 TEST_F(CommandLineTest, ContrastPrintsRatioVerdictsAndLc) {
     Result r = Run({"--contrast", "#767676", "white"});
@@ -365,8 +417,9 @@ TEST_F(CommandLineTest, NeedsNoWindowSystem) {
 TEST_F(CommandLineTest, HelpVersionAndWrongCalls) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--convert", "--to", "--contrast", "--json", "--simulate",
-                               "--export-palette", "--import-palette", "--pick", "--version"})
+    for (const char* option :
+         {"--convert", "--to", "--format", "--json", "oklch", "display-p3", "--contrast",
+          "--simulate", "--export-palette", "--import-palette", "--pick", "--history", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_EQ(Run({"-h"}).out, help.out);
     EXPECT_EQ(Run({"--version"}).out.substr(0, 13), "TINTOR 1.22v\n");
@@ -374,14 +427,16 @@ TEST_F(CommandLineTest, HelpVersionAndWrongCalls) {
     const std::vector<std::vector<std::string>> wrong = {
         {"--frobnicate"},
         {"--to", "html"},
-        {"--convert", "red", "--to", "hex"},
+        {"--convert", "red", "--to", "nosuch"},
+        {"--convert", "red", "--to", "hex", "--format", "{r}"},
+        {"--format", "{r}"},
         {"--convert", "red", "--contrast", "red", "blue"},
         {"--contrast", "red"},
         {"--convert"},
         {"--convert", "red", "extra"},
         {"--export-palette", "colours.txt"},
         {"--json"},
-        {"--convert", "red", "--json"}};
+        {"--export-palette", "out.gpl", "--json"}};
     for (const auto& args : wrong) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args[0];

@@ -71,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         CssCase{"HslOrange", "hsl(30, 100%, 50%)", Ok, 0x0080FF},
         CssCase{"HslSaturationAbove100", "hsl(0, 101%, 50%)", Bad, 0},
         CssCase{"HslHueInPercent", "hsl(10%, 50%, 50%)", Bad, 0},
+        CssCase{"HslHueOfNines",
+                "hsl(99999999999999999999999999999999999999999999999999999999999"
+                "999999999999999999999999999999999999999999999999999999999999999"
+                "999999999999999999999999999999999999999999999999999999999999999"
+                "999999999999999999999999999999999999999999999999999999999999999"
+                "999999999999999999999999999999999999999999999999999999999999999"
+                "9999999999999999999999999999, 50%, 50%)",
+                Bad, 0},
         // Names, any ASCII case; SHOW's "cl" names are not CSS.
         CssCase{"NameRebeccaPurple", "rebeccapurple", Ok, 0x993366},
         CssCase{"NameUpperCase", "DodgerBlue", Ok, 0xFF901E},

@@ -91,6 +91,20 @@ TEST_F(ColourTextTest, ShowAcceptsRefusesAndReportsInOrder) {
         {"0X000080FF", Untouched, 0, "0X000080FF", {Number + "0X000080FF"}},
         {"1x000080FF", Untouched, 0, "1x000080FF", {Number + "1x000080FF"}},
         {"", Untouched, 0, "", {}},
+        // CSS forms the program's own forms refuse: taken as the chooser takes a colour, the box
+        // showing it in the ticked notation.
+        {"#f80", NewColor, 0x000088FF, "#FF8800", {}},
+        {"navy", NewColor, 0x00800000, "#000080", {}},
+        {"coral", NewColor, 0x00507FFF, "#FF7F50", {}},
+        {"rgb(10,20,30)", NewColor, 0x001E140A, "#0A141E", {}},
+        {"hwb(0 0% 0%)", NewColor, 0x000000FF, "#FF0000", {}},
+        {"oklch(1 0 0)", NewColor, 0x00FFFFFF, "#FFFFFF", {}},
+        // Texts that are no CSS colour either behave as they always have.
+        {"rgb(300,0,0)", Untouched, 0, "", {Notation}},
+        {"navy ", Untouched, 0, "", {Notation}},
+        {" navy", Untouched, 0, "", {Notation + " navy"}},
+        {"#f8", Untouched, 0, "#f8", {Number + "#f8"}},
+        {"crimsonn", Untouched, 0, "", {Notation + "crimsonn"}},
     };
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(c.text);
