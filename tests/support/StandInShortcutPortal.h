@@ -50,9 +50,9 @@ public:
 
     // The user presses the shortcut `id` of `session`; `forged`: another connection says so.
     void Activate(const QString& id, const QString& session, bool forged = false) {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            QStringLiteral("/org/freedesktop/portal/desktop"),
-            QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
+        QDBusMessage signal = Signal(forged, QStringLiteral("/org/freedesktop/portal/desktop"),
+                                     QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+                                     QStringLiteral("Activated"));
         signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1)
                << QVariantMap();
         (forged ? Forger() : bus_).send(signal);
@@ -140,6 +140,14 @@ private:
                    : value.toMap();
     }
 
+    // A forger addresses its signals to the client itself, so the bus hands them over whatever
+    // the client asked to receive.
+    QDBusMessage Signal(bool forged, const QString& path, const QString& interface,
+                        const QString& name) const {
+        return forged ? QDBusMessage::createTargetedSignal(clientName, path, interface, name)
+                      : QDBusMessage::createSignal(path, interface, name);
+    }
+
     QDBusConnection Forger() {
         return QDBusConnection::connectToBus(address_, QStringLiteral("stand-in-shortcuts-forger"));
     }
@@ -151,9 +159,9 @@ private:
                 const QVariantMap& results) {
         const QString path =
             QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-        auto signal = [&path](uint code, const QVariantMap& values) {
-            QDBusMessage s = QDBusMessage::createSignal(
-                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        auto signal = [&](uint code, const QVariantMap& values, bool forged = false) {
+            QDBusMessage s = Signal(forged, path, QStringLiteral("org.freedesktop.portal.Request"),
+                                    QStringLiteral("Response"));
             s << code << values;
             return s;
         };
@@ -161,8 +169,8 @@ private:
             QVariantMap forged;
             forged.insert(QStringLiteral("session_handle"),
                           QStringLiteral("/org/freedesktop/portal/desktop/session/forged/s"));
-            Forger().send(signal(0, forged));
-            Forger().send(signal(2, {}));
+            Forger().send(signal(0, forged, true));
+            Forger().send(signal(2, {}, true));
         }
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
         QDBusConnection bus = connection;
