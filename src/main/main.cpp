@@ -6,6 +6,7 @@
 #include "picker/ScreenPicker.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
+#include "platform/GlobalShortcutPortal.h"
 #include "platform/InstanceRequests.h"
 #include "platform/Pictures.h"
 #include "platform/Platform.h"
@@ -14,6 +15,7 @@
 #include "platform/SingleInstance.h"
 #include "state/SharedState.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QSessionManager>
 #include <cstdio>
@@ -70,6 +72,24 @@ int main(int argc, char** argv) {
         mainForm.Guard([&] { colorSaveForm->FormCreate(); });
     });
 
+    // Where the desktop portal offers global shortcuts, "画面から色を拾う" gets a key that works
+    // from any program and runs the menu item. The portal is asked only once the window is on
+    // the screen, and its answers come in the event loop; a desktop without it costs one line
+    // in the log.
+    std::unique_ptr<tintor::GlobalShortcutPortal> globalShortcut;
+    tintor::AfterFirstPaint(&mainForm, [&] {
+        tintor::GlobalShortcutOptions options;
+        options.description = QStringLiteral("画面から色を拾う");
+        options.preferredTrigger = QStringLiteral("CTRL+SHIFT+E");
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            options.parentWindow = QStringLiteral("x11:%1").arg(mainForm.winId(), 0, 16);
+        globalShortcut = std::make_unique<tintor::GlobalShortcutPortal>(options, [&] {
+            if (auto* item = mainForm.findChild<QAction*>(QStringLiteral("mnuPickScreenColor")))
+                item->trigger();
+        });
+        globalShortcut->Start();
+    });
+
     // Another start asks over the single-copy socket: to come to the front, or (tintor --pick)
     // to pick, which this window does as its menu item would and answers with the outcome.
     tintor::InstanceRequests requests;
@@ -93,6 +113,7 @@ int main(int argc, char** argv) {
                      [&](QSessionManager&) { mainForm.FormCloseQuery(); });
 
     const int result = app.exec();
+    globalShortcut.reset();
     mainForm.SetColorSaveForm(nullptr);
     return result;
 }
