@@ -44,7 +44,7 @@ protected:
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (int n = 1; n <= 12; ++n)
-            names.push_back(Ui(*saveForm).ColorName(n)->Caption());
+            names.push_back(Ui(*saveForm).ColorNameOf(n)->Caption());
         return names;
     }
     // Everything an import may touch, to compare before and after.
@@ -131,8 +131,8 @@ TEST_F(ExchangeTest, UserColourImportSetsSlotsAndSettingsThenSaves) {
     EXPECT_EQ(Ui(*saveForm).Swatch(1)->Color(), 1);
     EXPECT_EQ(Ui(*saveForm).Swatch(2)->Color(), 0x000000FF);
     EXPECT_EQ(Ui(*saveForm).Swatch(5)->Color(), 0x00FF0000);
-    EXPECT_EQ(Ui(*saveForm).ColorName(7)->Caption(), Sjis("青い空"));
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), "name12");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(7)->Caption(), Sjis("青い空"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), "name12");
     SettingsArray expected = settings;
     for (int n = 1; n <= 12; ++n) {
         // Stored exactly as the file wrote them.
@@ -188,7 +188,7 @@ TEST_F(ExchangeTest, ImportFailuresStopWhereTheFileFails) {
                                     0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF,
                                     0x00FFFFFF, 0x00FFFFFF, static_cast<TColor>(0x80000005)};
     EXPECT_EQ(Swatches(), swatches);
-    EXPECT_EQ(Ui(*saveForm).ColorName(1)->Caption(), "#FF0000");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(1)->Caption(), "#FF0000");
     EXPECT_EQ(FontColorOf(Ui(*main).VersionInfoLabel), 0x000000FF); // line 1 of both design files
     EXPECT_EQ(FontColorOf(Ui(*main).TitleLabel), 0x0000FF00);
     EXPECT_EQ(FontColorOf(Ui(*main).CopyEdit), 0x00FF0000);

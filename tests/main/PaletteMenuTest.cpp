@@ -37,7 +37,7 @@ protected:
         std::string s;
         for (int n = 1; n <= 12; ++n)
             s += ColorToIdentText(Ui(*saveForm).Swatch(n)->Color()) + "/" +
-                 Ui(*saveForm).ColorName(n)->Caption() + " ";
+                 Ui(*saveForm).ColorNameOf(n)->Caption() + " ";
         for (const std::string& entry : state->Settings)
             s += "|" + entry;
         return s;
@@ -103,7 +103,7 @@ TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
     for (int n = 1; n <= 4; ++n) {
         const auto& [color, name] = wanted[n - 1];
         EXPECT_EQ(ColorToIdentText(Ui(*saveForm).Swatch(n)->Color()), color);
-        EXPECT_EQ(Ui(*saveForm).ColorName(n)->Caption(), name);
+        EXPECT_EQ(Ui(*saveForm).ColorNameOf(n)->Caption(), name);
     }
     EXPECT_EQ(state->Settings[20], "clBlue");
     EXPECT_EQ(state->Settings[32], Sjis("青い空"));
@@ -111,7 +111,7 @@ TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
     EXPECT_EQ(state->Settings[35], "?? white");
     // Slots 5 to 12 as they were.
     EXPECT_EQ(state->Settings[43], Sjis("窓色"));
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), Sjis("窓色"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), Sjis("窓色"));
     EXPECT_EQ(FileBytes(), SavedBytes(state->Settings));
 }
 
@@ -125,12 +125,12 @@ TEST_F(PaletteMenuTest, ExportThenImportGivesTheSameSlots) {
     // Colours come back as colour identifier texts of the same values.
     EXPECT_EQ(ColorToIdentText(Ui(*saveForm).Swatch(4)->Color()), "$00123456");
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(Ui(*saveForm).ColorName(n)->Caption(),
+        EXPECT_EQ(Ui(*saveForm).ColorNameOf(n)->Caption(),
                   state->Settings[static_cast<std::size_t>(31 + n)]);
     }
-    EXPECT_EQ(Ui(*saveForm).ColorName(1)->Caption(), "#FF0000");
-    EXPECT_EQ(Ui(*saveForm).ColorName(4)->Caption(), "&&H123456&&");
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), Sjis("窓色"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(1)->Caption(), "#FF0000");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(4)->Caption(), "&&H123456&&");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), Sjis("窓色"));
     EXPECT_EQ(Ui(*saveForm).Swatch(1)->Color(), 0x000000FF);
 }
 
