@@ -2,6 +2,7 @@
 #include "picker/PickCommand.h"
 
 #include "picker/ScreenPicker.h"
+#include "platform/DisplayCheck.h"
 #include "platform/InstallPaths.h"
 #include "platform/QtPlatform.h"
 #include "settings/SettingsEntries.h"
@@ -29,9 +30,7 @@ int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome
 
 int RunPickCommand(int& argc, char** argv) {
     // As the windowed program: through XWayland on a Wayland session, where the portal picks.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PreferX11OnWayland();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tintor"));

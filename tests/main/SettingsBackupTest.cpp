@@ -5,6 +5,7 @@
 
 #include "core/Errors.h"
 #include "platform/Platform.h"
+#include "settings/SettingsEntries.h"
 #include "support/CaseNames.h"
 
 #include <filesystem>
@@ -70,14 +71,15 @@ TEST_P(SettingsBackupTest, KeepsTheFileOnceBeforeTheFirstSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SettingsBackupTest,
-    ::testing::Values(Failure{"ShortFile", {}, 30, "リストのインデックスが範囲を超えています (30)"},
-                      Failure{"EmptyFile", {}, 0, "リストのインデックスが範囲を超えています (0)"},
-                      Failure{"BadMainEntry", {{2, "xyz"}}, 51, "'xyz' は整数ではありません."},
-                      Failure{"BadSlotColour", {{25, "zz"}}, 51, "'zz' は整数ではありません."},
-                      Failure{"UndecodableBytes",
-                              {{10, "\x81\xFF"}},
-                              51,
-                              ErrorBoxText(EConvertError("\x81\xFF")).toStdString()}),
+    ::testing::Values(
+        Failure{"ShortFile", {}, 30, "リストのインデックスが範囲を超えています (30)"},
+        Failure{"EmptyFile", {}, 0, "リストのインデックスが範囲を超えています (0)"},
+        Failure{"BadMainEntry", {{idx::WindowColor, "xyz"}}, 51, "'xyz' は整数ではありません."},
+        Failure{"BadSlotColour", {{SlotColorIndex(6), "zz"}}, 51, "'zz' は整数ではありません."},
+        Failure{"UndecodableBytes",
+                {{idx::BaseColor, "\x81\xFF"}},
+                51,
+                ErrorBoxText(EConvertError("\x81\xFF")).toStdString()}),
     test::ByName());
 
 using SettingsBackupPlain = WindowFixture;
@@ -98,7 +100,7 @@ TEST_F(SettingsBackupPlain, AGoodOrMissingFileMakesNoBackup) {
 }
 
 TEST_F(SettingsBackupPlain, ABackupThatCannotBeMadeStopsTheSave) {
-    Set({{2, "xyz"}});
+    Set({{idx::WindowColor, "xyz"}});
     StartMain();
     const std::string original = FileBytes();
     std::filesystem::create_directory(platform.settingsPath + ".bak"); // in the way
