@@ -39,25 +39,6 @@ TColorSaveForm::TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget
 
 TColorSaveForm::~TColorSaveForm() = default;
 
-// --- Controls by name ---
-
-ColorPanel* TColorSaveForm::Swatch(int n) const {
-    return findChild<ColorPanel*>("Panel" + QString::number(n));
-}
-ColorPanel* TColorSaveForm::ColorNameOf(int n) const {
-    return findChild<ColorPanel*>("ColorName" + QString::number(n));
-}
-QRadioButton* TColorSaveForm::RB(int n) const {
-    return findChild<QRadioButton*>("RB" + QString::number(n));
-}
-QPushButton* TColorSaveForm::Def(int n) const {
-    return findChild<QPushButton*>("Def" + QString::number(n));
-}
-ByteLineEdit* TColorSaveForm::NameEdit(int g) const {
-    const std::array<ByteLineEdit*, 3> edits = {NameEdit1, NameEdit2, NameEdit3};
-    return g >= 1 && g <= 3 ? edits[g - 1] : nullptr;
-}
-
 // --- The window as a view of the slots model ---
 
 void TColorSaveForm::ShowSlot(int n) {

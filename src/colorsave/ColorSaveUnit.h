@@ -5,10 +5,11 @@
 // - construction against the shared state and the main window's link (built hidden), FormCreate
 //   (the set-up from the settings).
 // It shows the slots model: whoever changes a slot (this window, an import) changes the model.
-// Controls and handlers are its own. Tests find controls by their designed object names
-// (tests/support/ColorSaveControls.h).
+// Controls and handlers are its own. Tests find controls through the design table
+// (ColorSaveControls.h, tests/support/ColorSaveControls.h).
 #pragma once
 
+#include "colorsave/ColorSaveControls.h"
 #include "colorsave/MainWindowLink.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
@@ -33,7 +34,7 @@ namespace tintor {
 
 class ContrastView;
 
-class TColorSaveForm : public QWidget {
+class TColorSaveForm : public QWidget, private ColorSaveControls {
     Q_OBJECT
 public:
     // Builds every control as designed; the window starts hidden.
@@ -50,56 +51,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // --- Controls (object names as the member names; the slot families are found by name) ---
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* GroupSheet1 = nullptr;
-    QWidget* GroupSheet2 = nullptr;
-    QWidget* GroupSheet3 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    FlatButton* Save1 = nullptr;
-    FlatButton* Save2 = nullptr;
-    FlatButton* Save3 = nullptr;
-    FlatButton* Set1 = nullptr;
-    FlatButton* Set2 = nullptr;
-    FlatButton* Set3 = nullptr;
-    FlatButton* Copy1 = nullptr;
-    FlatButton* Copy2 = nullptr;
-    FlatButton* Copy3 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QGroupBox* GroupBox4 = nullptr;
-    QGroupBox* GroupBox7 = nullptr;
-    QComboBox* cb_html = nullptr;
-    QPushButton* Buttonhtml = nullptr;
-    QMenu* PMhint = nullptr;
-    QAction* N1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    ByteLineEdit* NameEdit1 = nullptr;
-    ByteLineEdit* NameEdit2 = nullptr;
-    ByteLineEdit* NameEdit3 = nullptr;
-    QPushButton* ButtonSetting1 = nullptr;
-    QPushButton* ButtonSetting2 = nullptr;
-    QPushButton* ButtonSetting3 = nullptr;
-    QGroupBox* GroupBox5 = nullptr;
-    QPushButton* ButtonDefault4 = nullptr;
-    QGroupBox* GroupBox6 = nullptr;
-    FlatButton* FStyle1 = nullptr;
-    FlatButton* FStyle2 = nullptr;
+    // The controls are the ColorSaveControls base (ColorSaveControls.h); the style buttons'
+    // group is not a designed control.
     QButtonGroup* FStyleGroup = nullptr;
-    QLineEdit* SecretEdit = nullptr;
-    QLabel* StatusBar = nullptr;
-
-    // Slot n (1..12) controls and group g (1..3) controls, looked up by their designed names.
-    ColorPanel* Swatch(int n) const;
-    ColorPanel* ColorNameOf(int n) const;
-    QRadioButton* RB(int n) const;
-    QPushButton* Def(int n) const;
-    ByteLineEdit* NameEdit(int g) const;
 
     // --- Set-up ---
     void FormCreateSteps();
-    void CreateControls(); // design values (ColorSaveDesign.cpp)
+    // Design values (ColorSaveDesign.cpp): the table's controls, what a row does not say, and
+    // the hints and mouse moves the window watches.
+    void CreateControls();
+    void BuildControls();
+    void ApplyDesignDetails();
+    void WatchControls();
     void ConnectHandlers();
 
     // --- Slot operations ---

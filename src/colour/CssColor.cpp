@@ -1,6 +1,8 @@
 // CSS colour forms: hexadecimal, rgb(), hsl() and the named colours.
 #include "colour/CssColor.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -168,17 +170,8 @@ constexpr std::array<CssNamedColor, 148> NamedColors{{
     {"yellowgreen", Rgb(0x9ACD32)},
 }};
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+// CSS white space.
+constexpr std::string_view Blanks = " \t\n\r\f";
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -251,7 +244,7 @@ bool ParseNumber(std::string_view s, double& value, std::size_t& used) {
 
 // The three arguments between the parentheses, separated by commas or by blanks alone.
 bool SplitArguments(std::string_view inner, std::vector<Argument>& args) {
-    inner = Trim(inner);
+    inner = Trim(inner, Blanks);
     const bool commas = inner.find(',') != std::string_view::npos;
     while (!inner.empty()) {
         Argument arg;
@@ -265,11 +258,11 @@ bool SplitArguments(std::string_view inner, std::vector<Argument>& args) {
         arg.unit = std::string(inner.substr(0, unit));
         inner.remove_prefix(unit);
         args.push_back(arg);
-        const std::string_view rest = Trim(inner);
+        const std::string_view rest = Trim(inner, Blanks);
         if (rest.empty()) break;
         if (commas) {
             if (rest.front() != ',') return false;
-            inner = Trim(rest.substr(1));
+            inner = Trim(rest.substr(1), Blanks);
             if (inner.empty()) return false; // a trailing comma
         } else {
             if (rest.size() == inner.size()) return false; // no blank between two arguments
@@ -334,13 +327,13 @@ TColor HslToColor(double hue, double saturation, double lightness) {
 }
 
 CssColorResult ParseCssColor(std::string_view text) {
-    const std::string t = Lower(Trim(text));
+    const std::string t = Lower(Trim(text, Blanks));
     if (t.empty()) return {};
     if (t.front() == '#') return ParseHex(std::string_view(t).substr(1));
 
     const std::size_t open = t.find('(');
     if (open != std::string::npos) {
-        const std::string name(Trim(std::string_view(t).substr(0, open)));
+        const std::string name(Trim(std::string_view(t).substr(0, open), Blanks));
         const bool known = name == "rgb" || name == "hsl" || name == "rgba" || name == "hsla";
         if (!known) return {};
         if (t.back() != ')' || name.size() == 4) return Malformed();

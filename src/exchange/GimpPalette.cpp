@@ -1,6 +1,8 @@
 // GIMP palette reading and writing, and the CSS custom property export.
 #include "exchange/GimpPalette.h"
 
+#include "core/Text.h"
+
 #include "settings/TextFile.h"
 #include "settings/TextLines.h"
 
@@ -10,16 +12,11 @@ namespace tintor {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
+// Blanks within a palette line (its end was cut off before).
+constexpr std::string_view Blanks = " \t\v\f";
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
+bool IsBlank(char c) {
+    return Blanks.find(c) != std::string_view::npos;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -28,7 +25,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 
 // The next blank-separated word of s, removed from s.
 std::string_view NextWord(std::string_view& s) {
-    s = Trim(s);
+    s = Trim(s, Blanks);
     std::size_t end = 0;
     while (end < s.size() && !IsBlank(s[end]))
         ++end;
@@ -78,7 +75,7 @@ PaletteColor ReadColorLine(std::string_view line, std::size_t lineNumber, std::s
     // The name is the rest of the line, which must be set off from the numbers by a blank.
     if (!line.empty() && !IsBlank(line.front()))
         throw PaletteError(BadColorLineMessage(lineNumber, source));
-    color.name = std::string(Trim(line));
+    color.name = std::string(Trim(line, Blanks));
     return color;
 }
 
@@ -136,18 +133,18 @@ Palette ParseGimpPalette(std::string_view bytes, std::string_view source) {
         throw PaletteError(NotPaletteMessageFor(source));
 
     const std::vector<std::string> lines = SplitTextLines(bytes);
-    if (lines.empty() || Trim(lines[0]) != "GIMP Palette")
+    if (lines.empty() || Trim(lines[0], Blanks) != "GIMP Palette")
         throw PaletteError(NotPaletteMessageFor(source));
 
     Palette palette;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = Trim(lines[i]);
+        const std::string_view line = Trim(lines[i], Blanks);
         if (line.empty() || line.front() == '#') continue;
         if (StartsWith(line, "Name:")) {
-            palette.name = std::string(Trim(line.substr(5)));
+            palette.name = std::string(Trim(line.substr(5), Blanks));
         } else if (StartsWith(line, "Columns:")) {
             // A bad column count only affects how the palette is laid out: it is ignored.
-            const std::string_view value = Trim(line.substr(8));
+            const std::string_view value = Trim(line.substr(8), Blanks);
             int columns = 0;
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), columns);

@@ -8,6 +8,7 @@
 #include "platform/Pictures.h"
 #include "platform/Utf8.h"
 
+#include <functional>
 #include <type_traits>
 
 namespace tintor {
@@ -27,13 +28,14 @@ struct ControlRow {
     TColor color;
     const char* caption;
     const char* hint;
-    void (*store)(TMainForm&, QWidget*);
+    bool (*keep)(MainControls&, QObject*);
 };
 
-// Keeps a built control in a member of the window, as the member's type.
-template <auto Member> void Store(TMainForm& form, QWidget* widget) {
-    using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*Member)>>;
-    form.*Member = static_cast<Control*>(widget);
+// Keeps a control in a member of the controls, when it has the member's type.
+template <auto Member> bool Keep(MainControls& controls, QObject* object) {
+    auto* control = dynamic_cast<std::remove_reference_t<decltype(controls.*Member)>>(object);
+    controls.*Member = control;
+    return control != nullptr;
 }
 
 QWidget* Build(const ControlRow& row, QWidget* parent) {
@@ -88,43 +90,50 @@ constexpr TColor White = 0x00FFFFFF;
 constexpr TColor WindowText = static_cast<TColor>(0x80000008);
 constexpr TColor BtnFace = static_cast<TColor>(0x8000000F);
 constexpr TColor WindowBack = static_cast<TColor>(0x80000005);
+
+using C = MainControls;
+using enum Kind;
+using enum Parent;
+// clang-format off
+constexpr ControlRow Controls[] = {
+    {Label,   Window,      "TitleLabel",       {52, 5, 0, 13},    White,      "TINTOR", "",                                      &Keep<&C::TitleLabel>},
+    {Picture, Window,      "IconImg",          {8, 5, 16, 16},    Black,      "",       "",                                      &Keep<&C::IconImg>},
+    {Panel,   Window,      "SystemPanel",      {144, 5, 65, 17},  BtnFace,    "",       "",                                      &Keep<&C::SystemPanel>},
+    {Button,  SystemPanel, "SBSetting",        {0, 0, 17, 15},    Black,      "",       "設定",                                  &Keep<&C::SBSetting>},
+    {Button,  SystemPanel, "SBMinimize",       {19, 0, 17, 15},   Black,      "",       "最小化",                                &Keep<&C::SBMinimize>},
+    {Button,  SystemPanel, "SBClose",          {38, 0, 17, 15},   Black,      "×",      "閉じる",                                &Keep<&C::SBClose>},
+    {Panel,   Window,      "FPanel1",          {0, 0, 209, 1},    Black,      "",       "",                                      &Keep<&C::FPanel1>},
+    {Panel,   Window,      "FPanel2",          {0, 105, 209, 7},  Black,      "",       "",                                      &Keep<&C::FPanel2>},
+    {Panel,   Window,      "FPanel3",          {0, 0, 1, 89},     Black,      "",       "",                                      &Keep<&C::FPanel3>},
+    {Panel,   Window,      "FPanel4",          {216, 0, 1, 97},   Black,      "",       "",                                      &Keep<&C::FPanel4>},
+    {Panel,   Window,      "MainPanel",        {2, 21, 209, 84},  BtnFace,    "",       "画面内クリックで、カラーパレットを表示", &Keep<&C::MainPanel>},
+    {Label,   MainPanel,   "VersionInfoLabel", {6, 73, 0, 12},    WindowText, "",       "",                                      &Keep<&C::VersionInfoLabel>},
+    {Button,  MainPanel,   "ButtonShow",       {140, 8, 49, 17},  Black,      "SHOW",   "テキストから色を解析",                  &Keep<&C::ButtonShow>},
+    {Button,  MainPanel,   "ButtonCTC",        {140, 26, 49, 17}, Black,      "COPY",   "表示内容をクリップボードにコピー",      &Keep<&C::ButtonCTC>},
+    {Button,  MainPanel,   "ButtonPaste",      {140, 44, 49, 17}, Black,      "PASTE",  "クリップボードの内容を貼り付け",        &Keep<&C::ButtonPaste>},
+    {Edit,    MainPanel,   "CopyEdit",         {38, 28, 73, 17},  WindowText, "",       "色をテキストで表示、入力します",        &Keep<&C::CopyEdit>},
+    {Panel,   Window,      "SPanel1",          {1, 1, 207, 1},    Black,      "",       "",                                      &Keep<&C::SPanel1>},
+    {Panel,   Window,      "SPanel2",          {0, 103, 209, 1},  Black,      "",       "",                                      &Keep<&C::SPanel2>},
+    {Panel,   Window,      "SPanel3",          {1, 2, 1, 89},     Black,      "",       "",                                      &Keep<&C::SPanel3>},
+    {Panel,   Window,      "SPanel4",          {216, 1, 1, 97},   Black,      "",       "",                                      &Keep<&C::SPanel4>},
+};
+// clang-format on
 } // namespace
 
-void TMainForm::CreateControls() {
-    using enum Kind;
-    using enum Parent;
-    // clang-format off
-    static constexpr ControlRow Controls[] = {
-        {Label,   Window,      "TitleLabel",       {52, 5, 0, 13},    White,      "TINTOR", "",                                      &Store<&TMainForm::TitleLabel>},
-        {Picture, Window,      "IconImg",          {8, 5, 16, 16},    Black,      "",       "",                                      &Store<&TMainForm::IconImg>},
-        {Panel,   Window,      "SystemPanel",      {144, 5, 65, 17},  BtnFace,    "",       "",                                      &Store<&TMainForm::SystemPanel>},
-        {Button,  SystemPanel, "SBSetting",        {0, 0, 17, 15},    Black,      "",       "設定",                                  &Store<&TMainForm::SBSetting>},
-        {Button,  SystemPanel, "SBMinimize",       {19, 0, 17, 15},   Black,      "",       "最小化",                                &Store<&TMainForm::SBMinimize>},
-        {Button,  SystemPanel, "SBClose",          {38, 0, 17, 15},   Black,      "×",      "閉じる",                                &Store<&TMainForm::SBClose>},
-        {Panel,   Window,      "FPanel1",          {0, 0, 209, 1},    Black,      "",       "",                                      &Store<&TMainForm::FPanel1>},
-        {Panel,   Window,      "FPanel2",          {0, 105, 209, 7},  Black,      "",       "",                                      &Store<&TMainForm::FPanel2>},
-        {Panel,   Window,      "FPanel3",          {0, 0, 1, 89},     Black,      "",       "",                                      &Store<&TMainForm::FPanel3>},
-        {Panel,   Window,      "FPanel4",          {216, 0, 1, 97},   Black,      "",       "",                                      &Store<&TMainForm::FPanel4>},
-        {Panel,   Window,      "MainPanel",        {2, 21, 209, 84},  BtnFace,    "",       "画面内クリックで、カラーパレットを表示", &Store<&TMainForm::MainPanel>},
-        {Label,   MainPanel,   "VersionInfoLabel", {6, 73, 0, 12},    WindowText, "",       "",                                      &Store<&TMainForm::VersionInfoLabel>},
-        {Button,  MainPanel,   "ButtonShow",       {140, 8, 49, 17},  Black,      "SHOW",   "テキストから色を解析",                  &Store<&TMainForm::ButtonShow>},
-        {Button,  MainPanel,   "ButtonCTC",        {140, 26, 49, 17}, Black,      "COPY",   "表示内容をクリップボードにコピー",      &Store<&TMainForm::ButtonCTC>},
-        {Button,  MainPanel,   "ButtonPaste",      {140, 44, 49, 17}, Black,      "PASTE",  "クリップボードの内容を貼り付け",        &Store<&TMainForm::ButtonPaste>},
-        {Edit,    MainPanel,   "CopyEdit",         {38, 28, 73, 17},  WindowText, "",       "色をテキストで表示、入力します",        &Store<&TMainForm::CopyEdit>},
-        {Panel,   Window,      "SPanel1",          {1, 1, 207, 1},    Black,      "",       "",                                      &Store<&TMainForm::SPanel1>},
-        {Panel,   Window,      "SPanel2",          {0, 103, 209, 1},  Black,      "",       "",                                      &Store<&TMainForm::SPanel2>},
-        {Panel,   Window,      "SPanel3",          {1, 2, 1, 89},     Black,      "",       "",                                      &Store<&TMainForm::SPanel3>},
-        {Panel,   Window,      "SPanel4",          {216, 1, 1, 97},   Black,      "",       "",                                      &Store<&TMainForm::SPanel4>},
-    };
-    // clang-format on
+void ForEachMainControl(const std::function<void(const MainControlEntry&)>& visit) {
+    for (const ControlRow& row : Controls)
+        visit({QString::fromLatin1(row.name), row.keep});
+}
 
+void TMainForm::CreateControls() {
     setFont(DesignFont(12));
     resize(221, 116);
+    MainControls& controls = *this;
     for (const ControlRow& row : Controls) {
-        QWidget* parent = row.parent == Window        ? static_cast<QWidget*>(this)
-                          : row.parent == SystemPanel ? this->SystemPanel
-                                                      : this->MainPanel;
-        row.store(*this, Build(row, parent));
+        QWidget* parent = row.parent == Parent::Window        ? static_cast<QWidget*>(this)
+                          : row.parent == Parent::SystemPanel ? this->SystemPanel
+                                                              : this->MainPanel;
+        row.keep(controls, Build(row, parent));
     }
 
     // What a row does not say.
@@ -157,24 +166,46 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::ApplyFrame() {
+    // Each edge of the window is two lines: the outer one at the border, the inner one a pixel
+    // inside it; light above and left, dark below and right.
+    enum class Edge { Top, Bottom, Left, Right };
+    struct FrameLine {
+        ColorPanel* MainControls::*panel;
+        Edge edge;
+        int inset;
+        TColor color;
+    };
+    static constexpr FrameLine Lines[] = {
+        {&TMainForm::FPanel1, Edge::Top, 0, 0x00C0C0C0},
+        {&TMainForm::FPanel2, Edge::Bottom, 0, 0x00322F2E},
+        {&TMainForm::FPanel3, Edge::Left, 0, 0x00C0C0C0},
+        {&TMainForm::FPanel4, Edge::Right, 0, 0x00322F2E},
+        {&TMainForm::SPanel1, Edge::Top, 1, 0x00EEEEEE},
+        {&TMainForm::SPanel2, Edge::Bottom, 1, 0x00808080},
+        {&TMainForm::SPanel3, Edge::Left, 1, 0x00EEEEEE},
+        {&TMainForm::SPanel4, Edge::Right, 1, 0x00808080},
+    };
     const int W = width();
     const int H = height();
-    FPanel1->SetColor(0x00C0C0C0);
-    FPanel1->setGeometry(0, 0, W, 1);
-    FPanel2->SetColor(0x00322F2E);
-    FPanel2->setGeometry(0, H - 1, W, 1);
-    FPanel3->SetColor(0x00C0C0C0);
-    FPanel3->setGeometry(0, 0, 1, H);
-    FPanel4->SetColor(0x00322F2E);
-    FPanel4->setGeometry(W - 1, 0, 1, H);
-    SPanel1->SetColor(0x00EEEEEE);
-    SPanel1->setGeometry(1, 1, W - 2, 1);
-    SPanel2->SetColor(0x00808080);
-    SPanel2->setGeometry(1, H - 2, W - 2, 1);
-    SPanel3->SetColor(0x00EEEEEE);
-    SPanel3->setGeometry(1, 1, 1, H - 2);
-    SPanel4->SetColor(0x00808080);
-    SPanel4->setGeometry(W - 2, 1, 1, H - 2);
+    for (const FrameLine& line : Lines) {
+        const int i = line.inset;
+        ColorPanel* panel = this->*line.panel;
+        panel->SetColor(line.color);
+        switch (line.edge) {
+        case Edge::Top:
+            panel->setGeometry(i, i, W - 2 * i, 1);
+            break;
+        case Edge::Bottom:
+            panel->setGeometry(i, H - 1 - i, W - 2 * i, 1);
+            break;
+        case Edge::Left:
+            panel->setGeometry(i, i, 1, H - 2 * i);
+            break;
+        case Edge::Right:
+            panel->setGeometry(W - 1 - i, i, 1, H - 2 * i);
+            break;
+        }
+    }
 }
 
 } // namespace tintor

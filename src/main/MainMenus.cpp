@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <utility>
+#include <cstddef>
 
 namespace tintor {
 
@@ -25,33 +25,25 @@ void BindContextMenu(QWidget* control, QMenu* menu) {
 }
 } // namespace
 
-void TMainForm::CreateMenus() {
-    using Menu = QMenu* TMainForm::*;
-    using Item = QAction* TMainForm::*;
-    using Click = void (TMainForm::*)();
-    using SenderClick = void (TMainForm::*)(QObject*);
-    enum class Kind { Plain, Checkable, Separator, Submenu };
-    // One menu entry: the menu it goes in, its kind, its designed name, caption, hint and tag,
-    // where the window keeps it, and its handler (with or without the item as sender). A
-    // submenu row names the menu it opens in `submenu`. Rows are added in order.
-    struct Row {
-        Menu menu;
-        Kind kind;
-        const char* name;
-        const char* caption;
-        const char* hint;
-        int tag;
-        Item item;
-        Click click;
-        SenderClick senderClick;
-        Menu submenu;
+std::span<const PopupMenuRow> TMainForm::PopupMenus() {
+    // The popup menus; the submenu is made by its row.
+    static constexpr PopupMenuRow Menus[] = {
+        {&TMainForm::PM, "PM"},           {&TMainForm::PMLabel, "PMLabel"},
+        {&TMainForm::PMEdit, "PMEdit"},   {&TMainForm::MainPM, "MainPM"},
+        {&TMainForm::PMShow, "PMShow"},   {&TMainForm::PMCopy, "PMCopy"},
+        {&TMainForm::PMPaste, "PMPaste"},
     };
+    return Menus;
+}
+
+std::span<const MenuRow> TMainForm::MenuRows() {
     // Short names, so that each row is one line of the table.
     using F = TMainForm;
-    constexpr Kind Plain = Kind::Plain;
-    constexpr Kind Check = Kind::Checkable;
-    constexpr Kind Sep = Kind::Separator;
-    constexpr Kind Sub = Kind::Submenu;
+    using Row = MenuRow;
+    constexpr Row::Kind Plain = Row::Kind::Plain;
+    constexpr Row::Kind Check = Row::Kind::Checkable;
+    constexpr Row::Kind Sep = Row::Kind::Separator;
+    constexpr Row::Kind Sub = Row::Kind::Submenu;
     constexpr std::nullptr_t no = nullptr;
     // clang-format off
     static const Row Rows[] = {
@@ -107,57 +99,16 @@ void TMainForm::CreateMenus() {
         {&F::PMPaste, Plain, "mnuButtonHelp3",   "PASTE ボタンのヘルプ(&H)",               "",                                                      8,  &F::mnuButtonHelp3,   no,                        &F::mnuButtonHelp1Click, no},
     };
     // clang-format on
-    // The popup menus; the submenu is made by its row.
-    for (const auto& [menu, name] : {std::pair{&TMainForm::PM, "PM"},
-                                     {&TMainForm::PMLabel, "PMLabel"},
-                                     {&TMainForm::PMEdit, "PMEdit"},
-                                     {&TMainForm::MainPM, "MainPM"},
-                                     {&TMainForm::PMShow, "PMShow"},
-                                     {&TMainForm::PMCopy, "PMCopy"},
-                                     {&TMainForm::PMPaste, "PMPaste"}}) {
-        this->*menu = new QMenu(this);
-        (this->*menu)->setObjectName(name);
-    }
+    return Rows;
+}
 
-    for (const Row& row : Rows) {
-        QMenu* menu = this->*row.menu;
-        if (row.kind == Kind::Separator) {
-            menu->addSeparator()->setObjectName(row.name);
-            continue;
-        }
-        if (row.kind == Kind::Submenu) {
-            QMenu* submenu = menu->addMenu(U(row.caption));
-            submenu->setObjectName(row.name);
-            submenu->menuAction()->setObjectName(row.name);
-            SetHint(submenu->menuAction(), U(row.hint));
-            this->*row.submenu = submenu;
-            continue;
-        }
-        QAction* action = menu->addAction(U(row.caption));
-        action->setObjectName(row.name);
-        SetTag(action, row.tag);
-        if (*row.hint) SetHint(action, U(row.hint));
-        this->*row.item = action;
-
-        const Click click = row.click;
-        const SenderClick senderClick = row.senderClick;
-        auto handler = [this, action, click, senderClick] {
-            if (click)
-                (this->*click)();
-            else
-                (this->*senderClick)(action);
-        };
-        if (row.kind == Kind::Checkable) {
-            // Qt ticks a checkable item before the handler runs; the handler owns the mark.
-            action->setCheckable(true);
-            connect(action, &QAction::triggered, this, [this, action, handler] {
-                action->setChecked(!action->isChecked());
-                Guard(handler);
-            });
-        } else {
-            connect(action, &QAction::triggered, this, [this, handler] { Guard(handler); });
-        }
+void TMainForm::CreateMenus() {
+    for (const PopupMenuRow& popup : PopupMenus()) {
+        this->*popup.menu = new QMenu(this);
+        (this->*popup.menu)->setObjectName(popup.name);
     }
+    for (const MenuRow& row : MenuRows())
+        AddMenuRow(row);
 
     // Every item of every menu shows its hint (or none) in the status line while highlighted.
     for (QMenu* menu : {PM, COLORS1, MainPM, PMLabel, PMEdit, PMShow, PMCopy, PMPaste})
@@ -171,6 +122,47 @@ void TMainForm::CreateMenus() {
     BindContextMenu(ButtonPaste, PMPaste);
     CreatePickerItems();
     CreateHistoryItems();
+}
+
+// Adds one row's entry to its menu and connects its handler.
+void TMainForm::AddMenuRow(const MenuRow& row) {
+    QMenu* menu = this->*row.menu;
+    if (row.kind == MenuRow::Kind::Separator) {
+        menu->addSeparator()->setObjectName(row.name);
+        return;
+    }
+    if (row.kind == MenuRow::Kind::Submenu) {
+        QMenu* submenu = menu->addMenu(U(row.caption));
+        submenu->setObjectName(row.name);
+        submenu->menuAction()->setObjectName(row.name);
+        SetHint(submenu->menuAction(), U(row.hint));
+        this->*row.submenu = submenu;
+        return;
+    }
+    QAction* action = menu->addAction(U(row.caption));
+    action->setObjectName(row.name);
+    SetTag(action, row.tag);
+    if (*row.hint) SetHint(action, U(row.hint));
+    this->*row.item = action;
+
+    const auto click = row.click;
+    const auto senderClick = row.senderClick;
+    auto handler = [this, action, click, senderClick] {
+        if (click)
+            (this->*click)();
+        else
+            (this->*senderClick)(action);
+    };
+    if (row.kind == MenuRow::Kind::Checkable) {
+        // Qt ticks a checkable item before the handler runs; the handler owns the mark.
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            action->setChecked(!action->isChecked());
+            Guard(handler);
+        });
+    } else {
+        connect(action, &QAction::triggered, this, [this, handler] { Guard(handler); });
+    }
 }
 
 // --- Display format switch ---

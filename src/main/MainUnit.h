@@ -7,6 +7,7 @@
 #include "colorsave/MainWindowLink.h"
 #include "colour/ColorValue.h"
 #include "notes/HistoryWindowLink.h"
+#include "main/MainControls.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "settings/SettingsFile.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <span>
 
 namespace tintor {
 
@@ -28,7 +30,10 @@ class TColorSaveForm;
 struct PickOutcome;
 class HistoryWindow;
 
-class TMainForm : public QWidget, public MainWindowLink, public HistoryWindowLink {
+class TMainForm : public QWidget,
+                 public MainWindowLink,
+                 public HistoryWindowLink,
+                 private MainControls {
     Q_OBJECT
 public:
     // Builds every control and menu as designed; FormCreate then applies the settings.
@@ -72,76 +77,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Tests drive a few handlers directly; controls they find by their object names.
+    // Tests drive a few handlers directly; controls they find through the design tables.
     friend struct MainFormProbe;
 
-    // --- Controls (object names as the member names) ---
-    QLabel* TitleLabel = nullptr;
-    QLabel* IconImg = nullptr;
-    ColorPanel* SystemPanel = nullptr;
-    FlatButton* SBSetting = nullptr;
-    FlatButton* SBMinimize = nullptr;
-    FlatButton* SBClose = nullptr;
-    ColorPanel* MainPanel = nullptr;
-    QLabel* VersionInfoLabel = nullptr;
-    FlatButton* ButtonShow = nullptr;
-    FlatButton* ButtonCTC = nullptr;
-    FlatButton* ButtonPaste = nullptr;
-    ByteLineEdit* CopyEdit = nullptr;
-    ColorPanel* FPanel1 = nullptr;
-    ColorPanel* FPanel2 = nullptr;
-    ColorPanel* FPanel3 = nullptr;
-    ColorPanel* FPanel4 = nullptr;
-    ColorPanel* SPanel1 = nullptr;
-    ColorPanel* SPanel2 = nullptr;
-    ColorPanel* SPanel3 = nullptr;
-    ColorPanel* SPanel4 = nullptr;
-
-    // --- Menus ---
-    QMenu* PM = nullptr;
-    QMenu* MainPM = nullptr;
-    QMenu* PMLabel = nullptr;
-    QMenu* PMEdit = nullptr;
-    QMenu* PMShow = nullptr;
-    QMenu* PMCopy = nullptr;
-    QMenu* PMPaste = nullptr;
-    QMenu* COLORS1 = nullptr;
-    QAction* mnuCplus = nullptr;
-    QAction* mnuHTML = nullptr;
-    QAction* mnuRGB = nullptr;
-    QAction* mnuDelphi = nullptr;
-    QAction* mnuVB = nullptr;
-    QAction* mnuCSFShow = nullptr;
-    QAction* mnuPort = nullptr;
-    QAction* mnuExportColor = nullptr;
-    QAction* mnuInportDesine = nullptr;
-    QAction* mnuExportDesine = nullptr;
-    QAction* mnuExportPalette = nullptr;
-    QAction* mnuImportPalette = nullptr;
-    QAction* mnuExportCss = nullptr;
-    QAction* mnuWindowPos = nullptr;
-    QAction* mnuHelp = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuUpDate = nullptr;
-    QAction* mnuClose = nullptr;
-    QAction* mnuInfoFont = nullptr;
-    QAction* mnuPaste = nullptr;
-    QAction* mnuTextBoxFormat = nullptr;
-    QAction* mnuEditFontColor = nullptr;
-    QAction* mnuEditColor = nullptr;
-    QAction* mnuEditShowHint = nullptr;
-    QAction* mnuPMHelp2 = nullptr;
-    QAction* mnuBaseColor = nullptr;
-    QAction* mnuShowHint = nullptr;
-    QAction* mnuPMHelp1 = nullptr;
-    QAction* mnuSBColor = nullptr;
-    QAction* mnuButtonHelp1 = nullptr;
-    QAction* mnuCBColor = nullptr;
-    QAction* mnuButtonHelp2 = nullptr;
-    QAction* mnuPBColor = nullptr;
-    QAction* mnuButtonHelp3 = nullptr;
+    // The designed controls and menus are the MainControls base (MainControls.h); the picker's
+    // item is added by MainPicker.cpp.
     QAction* mnuPickScreenColor = nullptr; // in PM and MainPM, key Ctrl+E
-    QAction* mnuHistory = nullptr;         // in PM and MainPM, key Ctrl+L
 
     // --- The window (dragging, title-bar buttons, colour chooser) ---
     // Keeps the window where it can be dragged back: at most 30 pixels from the right and
@@ -210,7 +151,10 @@ private:
     void FormCreateSteps();
     void CreateControls(); // design values (MainDesign.cpp)
     void CreateMenus();    // the seven menus (MainMenus.cpp)
-    void ApplyFrame();     // frame panels at their final place
+    static std::span<const MenuRow> MenuRows();
+    static std::span<const PopupMenuRow> PopupMenus();
+    void AddMenuRow(const MenuRow& row);
+    void ApplyFrame(); // frame panels at their final place
     // The screen picker's item in two menus and its key (MainPicker.cpp).
     void CreatePickerItems();
     // The history window's item in MainPM and its key (MainHistory.cpp).

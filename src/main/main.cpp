@@ -26,11 +26,7 @@ int main(int argc, char** argv) {
     // A command-line call never loads the window system.
     if (tintor::IsCommandLineCall(argc, argv)) return tintor::RunCommandLine(argc, argv);
 
-    // The window is placed and kept on top by absolute coordinates, which only X11 honours:
-    // on a Wayland session run through XWayland unless the user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    tintor::PreferX11OnWayland();
     // Without a display Qt would abort with its own text: say in one line what is missing.
     if (const std::string missing = tintor::MissingDisplayMessage(argc, argv); !missing.empty()) {
         std::fprintf(stderr, "%s\n", missing.c_str());

@@ -69,9 +69,7 @@ int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome
 
 int RunPickCommand(int& argc, char** argv, int format) {
     // As the windowed program: through XWayland on a Wayland session, where the portal picks.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    PreferX11OnWayland();
 
     // Without a display Qt would abort with its own dump: say in one line what is missing.
     if (const std::string missing = MissingDisplayMessage(argc, argv); !missing.empty()) {

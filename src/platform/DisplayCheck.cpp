@@ -102,4 +102,9 @@ std::string MissingDisplayMessage(int argc, char** argv) {
     return line;
 }
 
+void PreferX11OnWayland() {
+    if (Env("QT_QPA_PLATFORM").empty() && !Env("WAYLAND_DISPLAY").empty())
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
 } // namespace tintor

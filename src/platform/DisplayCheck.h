@@ -11,4 +11,10 @@ namespace tintor {
 // can. Only X11 and Wayland are checked; other platforms are taken as available.
 std::string MissingDisplayMessage(int argc, char** argv);
 
+// Chooses the window system before Qt starts: the windows are placed and kept on top by
+// absolute coordinates, which only X11 honours, so a Wayland session runs them through
+// XWayland unless the user chose a platform (QT_QPA_PLATFORM). The portal still picks colours
+// there.
+void PreferX11OnWayland();
+
 } // namespace tintor

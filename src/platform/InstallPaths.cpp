@@ -15,6 +15,12 @@ bool IsFile(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
+
+// A file the program may replace where it lies: saving replaces it through a temporary file,
+// so its directory must be writable too.
+bool WritableBeside(const fs::path& file, const std::string& dir) {
+    return IsFile(file) && ::access(file.c_str(), W_OK) == 0 && ::access(dir.c_str(), W_OK) == 0;
+}
 } // namespace
 
 std::string FindDataFile(const std::string& exeDir, const std::string& name) {
@@ -27,10 +33,7 @@ std::string FindDataFile(const std::string& exeDir, const std::string& name) {
 
 std::string ResolveSettingsPath(const std::string& exeDir, const std::string& configHome) {
     const fs::path beside = fs::path(exeDir) / "System.tri";
-    // Saving replaces the file through a temporary one, so the directory must be writable too.
-    if (IsFile(beside) && ::access(beside.c_str(), W_OK) == 0 &&
-        ::access(exeDir.c_str(), W_OK) == 0)
-        return beside.string();
+    if (WritableBeside(beside, exeDir)) return beside.string();
 
     const fs::path dir = fs::path(configHome) / "tintor";
     const fs::path own = dir / "System.tri";
@@ -47,9 +50,7 @@ std::string ResolveSettingsPath(const std::string& exeDir, const std::string& co
 
 std::string SettingsPathToRead(const std::string& exeDir, const std::string& configHome) {
     const fs::path beside = fs::path(exeDir) / "System.tri";
-    if (IsFile(beside) && ::access(beside.c_str(), W_OK) == 0 &&
-        ::access(exeDir.c_str(), W_OK) == 0)
-        return beside.string();
+    if (WritableBeside(beside, exeDir)) return beside.string();
     const fs::path own = fs::path(configHome) / "tintor" / "System.tri";
     if (IsFile(own)) return own.string();
     const fs::path templ = fs::path(exeDir) / ".." / "share" / "tintor" / "System.tri";

@@ -49,7 +49,7 @@ TEST_F(ColorSaveFormTest, WindowHasTheDesignedControls) {
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
         QWidget* sheet = ui.GroupSheet((n - 1) / 4 + 1);
-        QWidget* row[] = {ui.Swatch(n), ui.ColorName(n), ui.RB(n), ui.Def(n)};
+        QWidget* row[] = {ui.Swatch(n), ui.ColorNameOf(n), ui.RB(n), ui.Def(n)};
         for (QWidget* control : row) {
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(TagOf(control), n);
@@ -118,11 +118,11 @@ TEST_F(ColorSaveFormTest, SetUpTakesSlotsAndGroupNamesAsBytes) {
     const auto ui = Ui(*form);
 
     EXPECT_EQ(ui.Swatch(1)->Color(), 0x000000FF);
-    EXPECT_EQ(ui.ColorName(1)->Caption(), "#FF0000");
+    EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "#FF0000");
     EXPECT_EQ(ui.Swatch(6)->Color(), 0x00123456);
-    EXPECT_EQ(ui.ColorName(6)->Caption(), "&&H123456&&");
+    EXPECT_EQ(ui.ColorNameOf(6)->Caption(), "&&H123456&&");
     EXPECT_EQ(ui.Swatch(12)->Color(), 255);
-    EXPECT_EQ(ui.ColorName(12)->Caption(), Sjis("お気に入り"));
+    EXPECT_EQ(ui.ColorNameOf(12)->Caption(), Sjis("お気に入り"));
 
     EXPECT_EQ(ui.PageControl1->tabText(0), U("赤系"));
     EXPECT_EQ(ui.PageControl1->tabText(1), "A&&B"); // the tab shows "A&B"
@@ -199,12 +199,12 @@ TEST_F(ColorSaveFormTest, BadSlotColourStopsSetUpAtThatSlot) {
     // Step 1 and the slots before the bad one took effect ...
     EXPECT_EQ(link.stayOnTopApplied, std::vector<bool>{true});
     EXPECT_EQ(ui.Swatch(4)->Color(), 0x00ABCDEF);
-    EXPECT_EQ(ui.ColorName(4)->Caption(), "#EFCDAB");
+    EXPECT_EQ(ui.ColorNameOf(4)->Caption(), "#EFCDAB");
     // ... everything from the bad slot on stays as designed.
     EXPECT_EQ(ui.Swatch(5)->Color(), clWhite);
-    EXPECT_EQ(ui.ColorName(5)->Caption(), "none");
+    EXPECT_EQ(ui.ColorNameOf(5)->Caption(), "none");
     EXPECT_EQ(ui.Swatch(6)->Color(), clWhite);
-    EXPECT_EQ(ui.ColorName(6)->Caption(), "none");
+    EXPECT_EQ(ui.ColorNameOf(6)->Caption(), "none");
     EXPECT_EQ(ui.PageControl1->tabText(0), "Group1");
     EXPECT_EQ(ui.NameEdit(1)->Bytes(), "Group1");
     EXPECT_EQ(ui.cb_html->itemText(0), U("Group1 の色を使用する"));
@@ -374,7 +374,7 @@ TEST_F(ColorSaveFormTest, MouseMovesWriteTheStatusLine) {
         QString text;
     } cases[] = {
         {ui.Swatch(6), "Save 6"},
-        {ui.ColorName(7), "Save 7"},
+        {ui.ColorNameOf(7), "Save 7"},
         {ui.RB(9), "Save 9"},
         {ui.Def(12), U("保存ボックス 12 の初期化")},
         {ui.StatusBar, U("ステータスバー上ダブルクリックで、この画面を閉じます")},
@@ -409,7 +409,7 @@ TEST_F(ColorSaveFormTest, ClosingOnlyHides) {
     EXPECT_FALSE(form->isVisible());
     // Still fully working after being closed.
     ui.Save1->click();
-    EXPECT_EQ(ui.ColorName(2)->Caption(), "#123456");
+    EXPECT_EQ(ui.ColorNameOf(2)->Caption(), "#123456");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST_F(SaveWindowFit, EveryNotationOfTheWidestValuesFitsTheNamePanels) {
     Start();
     for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
-        ColorPanel* name = Ui(*form).ColorName(n);
+        ColorPanel* name = Ui(*form).ColorNameOf(n);
         ASSERT_EQ(name->width(), 73);
         const qreal inside = name->width() - 2; // inside the bevel
         const QFont font = name->font();

@@ -37,12 +37,12 @@ TEST_P(SaveGate, NeedsSevenBytesInTheTextBox) {
 
     if (!c.saves) {
         EXPECT_EQ(FileBytes(), before);
-        EXPECT_EQ(ui.ColorName(1)->Caption(), "none");
+        EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "none");
         return;
     }
     // What is saved is the current colour, whatever the text says.
     EXPECT_EQ(ui.Swatch(1)->Color(), 0x00563412);
-    EXPECT_EQ(ui.ColorName(1)->Caption(), "#123456");
+    EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "#123456");
     auto expected = settings;
     expected[idx::SlotColor0 + 1] = ColorToIdentText(0x00563412);
     expected[idx::SlotName0 + 1] = "#123456";
@@ -90,7 +90,7 @@ TEST_F(ColorSaveFormTest, VisualBasicNameCarriesOneMoreAmpersandEachEnd) {
     const auto ui = Ui(*form);
     MainShows("&H123456&", 0x00123456, FormatVb); // blue 0x12, green 0x34, red 0x56
     ui.Save1->click();
-    EXPECT_EQ(ui.ColorName(1)->Caption(), "&&H123456&&");
+    EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "&&H123456&&");
     EXPECT_EQ(FileLines().at(32), "&&H123456&&");
 
     ui.Set1->click();
@@ -107,10 +107,10 @@ TEST_F(ColorSaveFormTest, NameFollowsTheTickedFormatItem) {
     // kept.
     MainShows("#123456", 0x00563412, FormatCpp);
     ui.Save1->click();
-    EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
+    EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "0x00563412");
     MainShows("#123456", 0x000000FF, 0);
     ui.Save1->click();
-    EXPECT_EQ(ui.ColorName(1)->Caption(), "0x00563412");
+    EXPECT_EQ(ui.ColorNameOf(1)->Caption(), "0x00563412");
     EXPECT_EQ(ui.Swatch(1)->Color(), 0x000000FF);
     EXPECT_EQ(FileLines().at(20), ColorToIdentText(0x000000FF));
     EXPECT_EQ(FileLines().at(32), "0x00563412");
@@ -149,7 +149,7 @@ TEST_F(ColorSaveFormTest, DefaultResetsOneSlot) {
     const auto ui = Ui(*form);
     ui.Def(4)->click();
     EXPECT_EQ(ui.Swatch(4)->Color(), clWhite);
-    EXPECT_EQ(ui.ColorName(4)->Caption(), "none");
+    EXPECT_EQ(ui.ColorNameOf(4)->Caption(), "none");
     auto expected = settings;
     expected[idx::SlotColor0 + 4] = "$00FFFFFF";
     expected[idx::SlotName0 + 4] = "none";
@@ -180,7 +180,7 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
                   (std::vector<std::string>{"NormalizeTopMosts", box, "RestoreTopMosts"}));
         EXPECT_EQ(FileBytes(), before);
         EXPECT_EQ(ui.Swatch(7)->Color(), 7);
-        EXPECT_EQ(ui.ColorName(7)->Caption(), "name7");
+        EXPECT_EQ(ui.ColorNameOf(7)->Caption(), "name7");
         return;
     }
     EXPECT_EQ(platform.calls, (std::vector<std::string>{
@@ -192,7 +192,7 @@ TEST_P(DefaultAll, AsksThenResetsEverySlotOnlyOnOk) {
         EXPECT_EQ(lines.at(19 + n), "$00FFFFFF");
         EXPECT_EQ(lines.at(31 + n), "none");
         EXPECT_EQ(ui.Swatch(n)->Color(), clWhite);
-        EXPECT_EQ(ui.ColorName(n)->Caption(), "none");
+        EXPECT_EQ(ui.ColorNameOf(n)->Caption(), "none");
     }
     EXPECT_EQ(lines.at(idx::GroupName0 + 1), settings[idx::GroupName0 + 1]);
 }

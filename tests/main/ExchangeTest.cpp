@@ -1,7 +1,6 @@
 // The four exchange commands of the main menu: user colour files (.tud) and design files
 // (.tdd), imported into and exported from both windows.
-#include "support/WindowControls.h"
-#include "support/WindowFixture.h"
+#include "support/ExchangeFixture.h"
 
 #include "colour/ColorNames.h"
 
@@ -11,41 +10,13 @@ namespace {
 const std::string TudDialog = "[TINTOR ユーザ作成色データ(*.tud)|*.tud|tud] ";
 const std::string TddDialog = "[TINTOR デザインデータ(*.tdd)|*.tdd|tdd] ";
 
-class ExchangeTest : public WindowFixture {
+class ExchangeTest : public ExchangeFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        lfLineEnds = true; // any save rewrites the file with CR LF
-        Set({{20, "clRed"},
-             {32, "#FF0000"},
-             {23, "$00123456"},
-             {35, "&&H123456&&"},
-             {31, "$80000005"},
-             {43, Sjis("窓色")},
-             {2, "clNavy"},
-             {6, "$00010203"},
-             {10, "$00ABCDEF"}});
-        StartBoth();
-        platform.calls.clear();
-    }
-    void Run(QAction* MainControls::*item, std::optional<std::string> answer) {
-        platform.fileAnswers = {answer ? std::optional<QString>(QString::fromStdString(*answer))
-                                       : std::nullopt};
-        platform.calls.clear();
-        WatchBoxes();
-        (Ui(*main).*item)->trigger();
-    }
-    std::vector<TColor> Swatches() const {
-        std::vector<TColor> colors;
-        for (int n = 1; n <= 12; ++n)
-            colors.push_back(Ui(*saveForm).Swatch(n)->Color());
-        return colors;
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (int n = 1; n <= 12; ++n)
-            names.push_back(Ui(*saveForm).ColorName(n)->Caption());
-        return names;
+    std::map<int, std::string> MoreSettings() const override {
+        return {{SlotColorIndex(12), "$80000005"},
+                {idx::WindowColor, "clNavy"},
+                {idx::VersionFontColor, "$00010203"},
+                {idx::BaseColor, "$00ABCDEF"}};
     }
     // Everything an import may touch, to compare before and after.
     std::string Snapshot() const {
@@ -131,8 +102,8 @@ TEST_F(ExchangeTest, UserColourImportSetsSlotsAndSettingsThenSaves) {
     EXPECT_EQ(Ui(*saveForm).Swatch(1)->Color(), 1);
     EXPECT_EQ(Ui(*saveForm).Swatch(2)->Color(), 0x000000FF);
     EXPECT_EQ(Ui(*saveForm).Swatch(5)->Color(), 0x00FF0000);
-    EXPECT_EQ(Ui(*saveForm).ColorName(7)->Caption(), Sjis("青い空"));
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), "name12");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(7)->Caption(), Sjis("青い空"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), "name12");
     SettingsArray expected = settings;
     for (int n = 1; n <= 12; ++n) {
         // Stored exactly as the file wrote them.
@@ -211,8 +182,11 @@ TEST_F(ExchangeTest, DesignImportAppliesCapturesAndSavesAndExportGivesItBack) {
 
     SettingsArray expected = settings;
     const std::pair<int, const char*> captured[] = {
-        {2, "$00050505"},  {3, "clYellow"},   {6, "$00010101"},  {8, "$00030303"}, {9, "clCream"},
-        {10, "clSkyBlue"}, {11, "$00070707"}, {12, "$00080808"}, {13, "clMaroon"}};
+        {idx::WindowColor, "$00050505"},      {idx::TitleFontColor, "clYellow"},
+        {idx::VersionFontColor, "$00010101"}, {idx::EditFontColor, "$00030303"},
+        {idx::EditColor, "clCream"},          {idx::BaseColor, "clSkyBlue"},
+        {idx::ShowFontColor, "$00070707"},    {idx::CopyFontColor, "$00080808"},
+        {idx::PasteFontColor, "clMaroon"}};
     for (const auto& [index, value] : captured)
         expected[static_cast<std::size_t>(index)] = value;
     EXPECT_EQ(FileBytes(), SavedBytes(expected));

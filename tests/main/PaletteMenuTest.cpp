@@ -1,7 +1,6 @@
 // The palette items of the exchange submenu: their place, the GIMP and CSS exports of the slots
 // as shown, the GIMP import stored as Save stores a slot, and bad palettes that change nothing.
-#include "support/WindowControls.h"
-#include "support/WindowFixture.h"
+#include "support/ExchangeFixture.h"
 
 #include "colour/ColorNames.h"
 #include "exchange/GimpPalette.h"
@@ -12,32 +11,15 @@ namespace {
 const std::string GplDialog = "[GIMP パレット (*.gpl)|*.gpl|gpl] ";
 const std::string CssDialog = "[CSS (*.css)|*.css|css] ";
 
-class PaletteMenuTest : public WindowFixture {
+class PaletteMenuTest : public ExchangeFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        lfLineEnds = true; // any save rewrites the file with CR LF
-        Set({{20, "clRed"},
-             {32, "#FF0000"},
-             {23, "$00123456"},
-             {35, "&&H123456&&"},
-             {43, Sjis("窓色")}});
-        StartBoth();
-        platform.calls.clear();
-    }
-    void Run(QAction* MainControls::*item, std::optional<std::string> answer) {
-        platform.fileAnswers = {answer ? std::optional<QString>(QString::fromStdString(*answer))
-                                       : std::nullopt};
-        platform.calls.clear();
-        WatchBoxes();
-        (Ui(*main).*item)->trigger();
-    }
     // The slots as the window shows them and as Settings mirror them.
     std::string Slots() const {
         std::string s;
-        for (int n = 1; n <= 12; ++n)
-            s += ColorToIdentText(Ui(*saveForm).Swatch(n)->Color()) + "/" +
-                 Ui(*saveForm).ColorName(n)->Caption() + " ";
+        const std::vector<TColor> colors = Swatches();
+        const std::vector<std::string> names = Names();
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            s += ColorToIdentText(colors[i]) + "/" + names[i] + " ";
         for (const std::string& entry : state->Settings)
             s += "|" + entry;
         return s;
@@ -103,15 +85,15 @@ TEST_F(PaletteMenuTest, ImportStoresLikeSaveAndLeavesLaterSlots) {
     for (int n = 1; n <= 4; ++n) {
         const auto& [color, name] = wanted[n - 1];
         EXPECT_EQ(ColorToIdentText(Ui(*saveForm).Swatch(n)->Color()), color);
-        EXPECT_EQ(Ui(*saveForm).ColorName(n)->Caption(), name);
+        EXPECT_EQ(Ui(*saveForm).ColorNameOf(n)->Caption(), name);
     }
-    EXPECT_EQ(state->Settings[20], "clBlue");
-    EXPECT_EQ(state->Settings[32], Sjis("青い空"));
-    EXPECT_EQ(state->Settings[23], "clWhite");
-    EXPECT_EQ(state->Settings[35], "?? white");
+    EXPECT_EQ(state->Settings[SlotColorIndex(1)], "clBlue");
+    EXPECT_EQ(state->Settings[SlotNameIndex(1)], Sjis("青い空"));
+    EXPECT_EQ(state->Settings[SlotColorIndex(4)], "clWhite");
+    EXPECT_EQ(state->Settings[SlotNameIndex(4)], "?? white");
     // Slots 5 to 12 as they were.
-    EXPECT_EQ(state->Settings[43], Sjis("窓色"));
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), Sjis("窓色"));
+    EXPECT_EQ(state->Settings[SlotNameIndex(12)], Sjis("窓色"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), Sjis("窓色"));
     EXPECT_EQ(FileBytes(), SavedBytes(state->Settings));
 }
 
@@ -125,12 +107,12 @@ TEST_F(PaletteMenuTest, ExportThenImportGivesTheSameSlots) {
     // Colours come back as colour identifier texts of the same values.
     EXPECT_EQ(ColorToIdentText(Ui(*saveForm).Swatch(4)->Color()), "$00123456");
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(Ui(*saveForm).ColorName(n)->Caption(),
+        EXPECT_EQ(Ui(*saveForm).ColorNameOf(n)->Caption(),
                   state->Settings[static_cast<std::size_t>(31 + n)]);
     }
-    EXPECT_EQ(Ui(*saveForm).ColorName(1)->Caption(), "#FF0000");
-    EXPECT_EQ(Ui(*saveForm).ColorName(4)->Caption(), "&&H123456&&");
-    EXPECT_EQ(Ui(*saveForm).ColorName(12)->Caption(), Sjis("窓色"));
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(1)->Caption(), "#FF0000");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(4)->Caption(), "&&H123456&&");
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(12)->Caption(), Sjis("窓色"));
     EXPECT_EQ(Ui(*saveForm).Swatch(1)->Color(), 0x000000FF);
 }
 

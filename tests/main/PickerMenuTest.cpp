@@ -68,7 +68,7 @@ TEST_F(PickerMenuTest, APickSetsTextCurrentColourPanelAndButtonFontsAndSavesNoth
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        Set({{0, c.format}});
+        Set({{idx::Format, c.format}});
         StartMain();
         Ui(*main).CopyEdit->SetBytes("keep");
         PickWithEnterAt(200, 10);
@@ -127,7 +127,7 @@ TEST_F(PickerMenuTest, CancelAndAnUnreadableScreenLeaveEverythingAsItWas) {
 }
 
 TEST_F(PickerMenuTest, AFormatEntryThatIsNoIntegerReportsLikeTheChooserAndChangesNothing) {
-    Set({{0, "x"}});
+    Set({{idx::Format, "x"}});
     StartMain();
     const Looks before = Now();
     platform.calls.clear();

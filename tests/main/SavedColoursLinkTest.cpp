@@ -34,12 +34,12 @@ TEST_F(SavedColoursLink, SaveTakesTheTextBoxAndTheTickedFormat) {
     // Six bytes in the text box are too few for Save.
     Ui(*main).CopyEdit->SetBytes("#12345");
     save.Save2->click();
-    EXPECT_EQ(save.ColorName(6)->Caption(), "none");
+    EXPECT_EQ(save.ColorNameOf(6)->Caption(), "none");
 
     Ui(*main).CopyEdit->SetBytes("#EFCDAB");
     save.Save2->click();
     EXPECT_EQ(save.Swatch(6)->Color(), 0x00ABCDEF);
-    EXPECT_EQ(save.ColorName(6)->Caption(), "239,205,171");
+    EXPECT_EQ(save.ColorNameOf(6)->Caption(), "239,205,171");
     EXPECT_EQ(FileLines().at(idx::SlotName0 + 6), "239,205,171");
 }
 

@@ -97,14 +97,15 @@ TEST_P(SettingsBackupTest, KeepsTheFileOnceBeforeTheFirstSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SettingsBackupTest,
-    ::testing::Values(Failure{"ShortFile", {}, 30, "リストのインデックスが範囲を超えています (30)"},
-                      Failure{"EmptyFile", {}, 0, "リストのインデックスが範囲を超えています (0)"},
-                      Failure{"BadMainEntry", {{2, "xyz"}}, 51, "'xyz' は整数ではありません."},
-                      Failure{"BadSlotColour", {{25, "zz"}}, 51, "'zz' は整数ではありません."},
-                      Failure{"UndecodableBytes",
-                              {{10, "\x81\xFF"}},
-                              51,
-                              ErrorBoxText(EConvertError("\x81\xFF")).toStdString()}),
+    ::testing::Values(
+        Failure{"ShortFile", {}, 30, "リストのインデックスが範囲を超えています (30)"},
+        Failure{"EmptyFile", {}, 0, "リストのインデックスが範囲を超えています (0)"},
+        Failure{"BadMainEntry", {{idx::WindowColor, "xyz"}}, 51, "'xyz' は整数ではありません."},
+        Failure{"BadSlotColour", {{SlotColorIndex(6), "zz"}}, 51, "'zz' は整数ではありません."},
+        Failure{"UndecodableBytes",
+                {{idx::BaseColor, "\x81\xFF"}},
+                51,
+                ErrorBoxText(EConvertError("\x81\xFF")).toStdString()}),
     test::ByName());
 
 using SettingsBackupPlain = WindowFixture;
@@ -125,7 +126,7 @@ TEST_F(SettingsBackupPlain, AGoodOrMissingFileMakesNoBackup) {
 }
 
 TEST_F(SettingsBackupPlain, ABackupThatCannotBeMadeStopsTheSave) {
-    Set({{2, "xyz"}});
+    Set({{idx::WindowColor, "xyz"}});
     // Every name a backup may take is in use by other files.
     WriteFileBytes(platform.settingsPath + ".bak", "taken");
     for (int n = 1; n < 1000; ++n)

@@ -4,6 +4,7 @@
 #include "support/WindowFixture.h"
 
 #include "colour/ColorNames.h"
+#include "settings/SettingsEntries.h"
 
 #include <QTest>
 
@@ -16,20 +17,20 @@ using StartupTest = WindowFixture;
 const std::string KeptLine = "\n元のファイルは次の保存の前に System.tri.bak に残します。";
 
 TEST_F(StartupTest, AppliesEverySettingToTheWindow) {
-    Set({{0, "2"},
-         {2, "$00112233"},
-         {3, "clYellow"},
-         {4, "120"},
-         {5, "-30"},
-         {6, "$00445566"},
-         {7, Sjis("色窓")},
-         {8, "$00010203"},
-         {9, "clCream"},
-         {10, "$000080FF"},
-         {11, "$00000001"},
-         {12, "$00000002"},
-         {13, "$00000003"},
-         {19, "Cross"}});
+    Set({{idx::Format, "2"},
+         {idx::WindowColor, "$00112233"},
+         {idx::TitleFontColor, "clYellow"},
+         {idx::Top, "120"},
+         {idx::Left, "-30"},
+         {idx::VersionFontColor, "$00445566"},
+         {idx::Caption, Sjis("色窓")},
+         {idx::EditFontColor, "$00010203"},
+         {idx::EditColor, "clCream"},
+         {idx::BaseColor, "$000080FF"},
+         {idx::ShowFontColor, "$00000001"},
+         {idx::CopyFontColor, "$00000002"},
+         {idx::PasteFontColor, "$00000003"},
+         {idx::PanelCursor, "Cross"}});
     StartMain();
 
     ASSERT_EQ(platform.calls, std::vector<std::string>{});
@@ -90,7 +91,11 @@ TEST_F(StartupTest, SwitchEntriesMeanShownOnlyForTheExactWord) {
     } cases[] = {{"Show", true}, {"show", false}, {"Hide", false}, {"", false}, {"Show ", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        Set({{14, c.value}, {15, c.value}, {16, c.value}, {17, c.value}, {19, c.value}});
+        Set({{idx::PanelHint, c.value},
+             {idx::EditHint, c.value},
+             {idx::ButtonHints, c.value},
+             {idx::SystemHints, c.value},
+             {idx::PanelCursor, c.value}});
         StartMain();
         EXPECT_EQ(ShowHintOf(Ui(*main).MainPanel), c.shown);
         EXPECT_EQ(Ui(*main).mnuShowHint->isChecked(), !c.shown);
@@ -116,7 +121,7 @@ TEST_F(StartupTest, FormatEntryTicksItsItemOrNone) {
                  {"0", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        Set({{0, c.value}});
+        Set({{idx::Format, c.value}});
         StartMain();
         for (QAction* item : {Ui(*main).mnuHTML, Ui(*main).mnuRGB, Ui(*main).mnuDelphi,
                               Ui(*main).mnuVB, Ui(*main).mnuCplus})
@@ -140,7 +145,7 @@ TEST_F(StartupTest, PlacementRuleKeepsOrPullsInTheStoredPosition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.top) + "," + c.left);
-        Set({{4, c.top}, {5, c.left}});
+        Set({{idx::Top, c.top}, {idx::Left, c.left}});
         StartMain();
         EXPECT_EQ(main->pos(), c.expected);
     }
@@ -152,13 +157,13 @@ TEST_F(StartupTest, FailingEntryEndsCreationAndKeepsLaterDesignValues) {
         const char* text;
         const char* message;
     } cases[] = {
-        {2, "xyz", "ShowError: 'xyz' は整数ではありません."},
-        {10, "", "ShowError: '' は整数ではありません."},
+        {idx::WindowColor, "xyz", "ShowError: 'xyz' は整数ではありません."},
+        {idx::BaseColor, "", "ShowError: '' は整数ではありません."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         settings = FirstSettings();
-        Set({{0, "3"}, {9, "clCream"}, {c.index, c.text}});
+        Set({{idx::Format, "3"}, {idx::EditColor, "clCream"}, {c.index, c.text}});
         StartMain();
         EXPECT_EQ(platform.calls, std::vector<std::string>{c.message + KeptLine});
         // Steps before the failing entry stay applied ...
@@ -189,7 +194,7 @@ TEST_F(StartupTest, MissingFileStartsFromFirstSettingsAndFirstSaveCreatesIt) {
 
     Ui(*main).mnuShowHint->trigger();
     SettingsArray expected = FirstSettings();
-    expected[14] = "Hide";
+    expected[idx::PanelHint] = "Hide";
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
 }
 
@@ -276,7 +281,7 @@ TEST_F(StartupTest, ColourChooserWritesTheColourInTheStoredFormat) {
                  {"5", "0x009B684D"}, {"0", nullptr},       {"7", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        Set({{0, c.format}});
+        Set({{idx::Format, c.format}});
         lfLineEnds = true;
         StartMain();
         Ui(*main).CopyEdit->SetBytes("before");
@@ -317,7 +322,7 @@ TEST_F(StartupTest, ColourChooserCancelOrBadFormatChangesNothing) {
     for (const char* format : {"1", "x"}) {
         SCOPED_TRACE(format);
         StartMain();
-        state->Settings[0] = format; // as a file that failed at start-up leaves it
+        state->Settings[idx::Format] = format; // as a file that failed at start-up leaves it
         platform.calls.clear();
         Ui(*main).CopyEdit->SetBytes("#123456");
         platform.colorAnswers = {format[0] == 'x' ? std::optional<TColor>(0x009B684D)
@@ -339,8 +344,8 @@ TEST_F(StartupTest, CloseStoresThePositionOnly) {
     main->move(-50, 200);
     main->FormCloseQuery();
     SettingsArray expected = settings;
-    expected[4] = "200";
-    expected[5] = "-50";
+    expected[idx::Top] = "200";
+    expected[idx::Left] = "-50";
     EXPECT_EQ(FileBytes(), SavedBytes(expected));
     EXPECT_TRUE(platform.calls.empty());
 }
@@ -362,17 +367,17 @@ TEST_F(StartupTest, CloseButtonAndMenuItemRunTheCloseStep) {
 }
 
 TEST_F(StartupTest, CloseAfterResetStoresResetValuesButKeepsSlotsAndWindowStyle) {
-    Set({{0, "3"},
-         {2, "clRed"},
-         {4, "10"},
-         {7, "Mine"},
-         {14, "Hide"},
-         {19, "Cross"},
-         {20, "clRed"},
-         {32, "#FF0000"},
-         {44, Sjis("赤")},
-         {46, "G3"},
-         {47, "StayOnTop"},
+    Set({{idx::Format, "3"},
+         {idx::WindowColor, "clRed"},
+         {idx::Top, "10"},
+         {idx::Caption, "Mine"},
+         {idx::PanelHint, "Hide"},
+         {idx::PanelCursor, "Cross"},
+         {SlotColorIndex(1), "clRed"},
+         {SlotNameIndex(1), "#FF0000"},
+         {GroupNameIndex(1), Sjis("赤")},
+         {GroupNameIndex(3), "G3"},
+         {idx::SaveFormStyle, "StayOnTop"},
          {49, "x"}});
     StartMain();
     MainFormProbe::ResetOnClose(*main) = 1;

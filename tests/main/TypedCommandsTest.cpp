@@ -3,6 +3,8 @@
 #include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
+#include "settings/SettingsEntries.h"
+
 #include <functional>
 #include <map>
 
@@ -245,7 +247,11 @@ TEST_F(TypedCommandsTest, EachWordDoesItsOwnThingAndSaves) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         settings = FirstSettings();
-        Set({{2, "clRed"}, {3, "clRed"}, {6, "$00112233"}, {8, "$00010101"}, {9, "$00FEFEFE"}});
+        Set({{idx::WindowColor, "clRed"},
+             {idx::TitleFontColor, "clRed"},
+             {idx::VersionFontColor, "$00112233"},
+             {idx::EditFontColor, "$00010101"},
+             {idx::EditColor, "$00FEFEFE"}});
         Set(c.start);
         StartMain();
         ASSERT_EQ(LiveDesign(*main), before);
@@ -290,14 +296,14 @@ TEST_F(TypedCommandsTest, ChooserCancelLeavesTheWordAndChangesNothing) {
 }
 
 TEST_F(TypedCommandsTest, DefaultAllWithOkShowsDefaultsNowAndWritesThemAtClose) {
-    Set({{0, "3"},
-         {2, "clRed"},
-         {7, "Mine"},
-         {16, "Hide"},
-         {20, "clRed"},
-         {32, "#FF0000"},
-         {44, "Mine"},
-         {47, "StayOnTop"}});
+    Set({{idx::Format, "3"},
+         {idx::WindowColor, "clRed"},
+         {idx::Caption, "Mine"},
+         {idx::ButtonHints, "Hide"},
+         {SlotColorIndex(1), "clRed"},
+         {SlotNameIndex(1), "#FF0000"},
+         {GroupNameIndex(1), "Mine"},
+         {idx::SaveFormStyle, "StayOnTop"}});
     StartMain();
     platform.messageBoxAnswers = {IDOK};
     Paste("DefaultAll");

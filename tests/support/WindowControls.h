@@ -1,7 +1,8 @@
-// The main window's controls as tests reach them: found by their designed object names, so the
-// window keeps its controls to itself. A few handlers that tests drive directly, without a
-// control in front of them, go through MainFormProbe. The saved colours window's controls are in
-// ColorSaveControls.h, which needs nothing of the main window.
+// The main window's controls as tests reach them: found by their designed object names through
+// the window's own design and menu tables, so the window keeps its controls to itself. A few
+// handlers that tests drive directly, without a control in front of them, go through
+// MainFormProbe. The saved colours window's controls are in ColorSaveControls.h, which needs
+// nothing of the main window.
 #pragma once
 
 #include "main/MainUnit.h"
@@ -9,82 +10,15 @@
 
 #include <QAction>
 #include <QMenu>
+#include <span>
 
 namespace tintor {
 
-// The main window's controls and menus, under their member names.
-struct MainControls : test::ControlFinder {
-    explicit MainControls(const TMainForm& form) : ControlFinder(form) {}
-
-    QLabel* TitleLabel = Find<QLabel>("TitleLabel");
-    QLabel* IconImg = Find<QLabel>("IconImg");
-    ColorPanel* SystemPanel = Find<ColorPanel>("SystemPanel");
-    FlatButton* SBSetting = Find<FlatButton>("SBSetting");
-    FlatButton* SBMinimize = Find<FlatButton>("SBMinimize");
-    FlatButton* SBClose = Find<FlatButton>("SBClose");
-    ColorPanel* MainPanel = Find<ColorPanel>("MainPanel");
-    QLabel* VersionInfoLabel = Find<QLabel>("VersionInfoLabel");
-    FlatButton* ButtonShow = Find<FlatButton>("ButtonShow");
-    FlatButton* ButtonCTC = Find<FlatButton>("ButtonCTC");
-    FlatButton* ButtonPaste = Find<FlatButton>("ButtonPaste");
-    ByteLineEdit* CopyEdit = Find<ByteLineEdit>("CopyEdit");
-    ColorPanel* FPanel1 = Find<ColorPanel>("FPanel1");
-    ColorPanel* FPanel2 = Find<ColorPanel>("FPanel2");
-    ColorPanel* FPanel3 = Find<ColorPanel>("FPanel3");
-    ColorPanel* FPanel4 = Find<ColorPanel>("FPanel4");
-    ColorPanel* SPanel1 = Find<ColorPanel>("SPanel1");
-    ColorPanel* SPanel2 = Find<ColorPanel>("SPanel2");
-    ColorPanel* SPanel3 = Find<ColorPanel>("SPanel3");
-    ColorPanel* SPanel4 = Find<ColorPanel>("SPanel4");
-    QMenu* PM = Find<QMenu>("PM");
-    QMenu* MainPM = Find<QMenu>("MainPM");
-    QMenu* PMLabel = Find<QMenu>("PMLabel");
-    QMenu* PMEdit = Find<QMenu>("PMEdit");
-    QMenu* PMShow = Find<QMenu>("PMShow");
-    QMenu* PMCopy = Find<QMenu>("PMCopy");
-    QMenu* PMPaste = Find<QMenu>("PMPaste");
-    QMenu* COLORS1 = Find<QMenu>("COLORS1");
-    QAction* mnuCplus = Find<QAction>("mnuCplus");
-    QAction* mnuHTML = Find<QAction>("mnuHTML");
-    QAction* mnuRGB = Find<QAction>("mnuRGB");
-    QAction* mnuDelphi = Find<QAction>("mnuDelphi");
-    QAction* mnuVB = Find<QAction>("mnuVB");
-    QAction* mnuCSFShow = Find<QAction>("mnuCSFShow");
-    QAction* mnuPort = Find<QAction>("mnuPort");
-    QAction* mnuExportColor = Find<QAction>("mnuExportColor");
-    QAction* mnuInportDesine = Find<QAction>("mnuInportDesine");
-    QAction* mnuExportDesine = Find<QAction>("mnuExportDesine");
-    QAction* mnuExportPalette = Find<QAction>("mnuExportPalette");
-    QAction* mnuImportPalette = Find<QAction>("mnuImportPalette");
-    QAction* mnuExportCss = Find<QAction>("mnuExportCss");
-    QAction* mnuWindowPos = Find<QAction>("mnuWindowPos");
-    QAction* mnuHelp = Find<QAction>("mnuHelp");
-    QAction* mnuAbout = Find<QAction>("mnuAbout");
-    QAction* mnuUpDate = Find<QAction>("mnuUpDate");
-    QAction* mnuClose = Find<QAction>("mnuClose");
-    QAction* mnuInfoFont = Find<QAction>("mnuInfoFont");
-    QAction* mnuPaste = Find<QAction>("mnuPaste");
-    QAction* mnuTextBoxFormat = Find<QAction>("mnuTextBoxFormat");
-    QAction* mnuEditFontColor = Find<QAction>("mnuEditFontColor");
-    QAction* mnuEditColor = Find<QAction>("mnuEditColor");
-    QAction* mnuEditShowHint = Find<QAction>("mnuEditShowHint");
-    QAction* mnuPMHelp2 = Find<QAction>("mnuPMHelp2");
-    QAction* mnuBaseColor = Find<QAction>("mnuBaseColor");
-    QAction* mnuShowHint = Find<QAction>("mnuShowHint");
-    QAction* mnuPMHelp1 = Find<QAction>("mnuPMHelp1");
-    QAction* mnuSBColor = Find<QAction>("mnuSBColor");
-    QAction* mnuButtonHelp1 = Find<QAction>("mnuButtonHelp1");
-    QAction* mnuCBColor = Find<QAction>("mnuCBColor");
-    QAction* mnuButtonHelp2 = Find<QAction>("mnuButtonHelp2");
-    QAction* mnuPBColor = Find<QAction>("mnuPBColor");
-    QAction* mnuButtonHelp3 = Find<QAction>("mnuButtonHelp3");
-    QAction* mnuPickScreenColor = Find<QAction>("mnuPickScreenColor");
-    QAction* mnuHistory = Find<QAction>("mnuHistory");
+// The main window's controls and menus under their member names, found through the window's
+// design and menu tables, and the picker's item.
+struct MainUi : MainControls {
+    QAction* mnuPickScreenColor = nullptr;
 };
-
-inline MainControls Ui(const TMainForm& form) {
-    return MainControls(form);
-}
 
 // Handlers and state of the main window that tests reach directly.
 struct MainFormProbe {
@@ -94,6 +28,36 @@ struct MainFormProbe {
     static void mnuCSFShowClick(TMainForm& form) { form.mnuCSFShowClick(); }
     static QAction* FormatItem(const TMainForm& form, int n) { return form.FormatItem(n); }
     static std::uint8_t& ResetOnClose(TMainForm& form) { return form.ResetOnClose; }
+    static std::span<const MenuRow> MenuRows() { return TMainForm::MenuRows(); }
+    static std::span<const PopupMenuRow> PopupMenus() { return TMainForm::PopupMenus(); }
 };
+
+inline MainUi Ui(const TMainForm& form) {
+    MainUi ui;
+    ForEachMainControl([&](const MainControlEntry& entry) {
+        test::FindNamed(form, entry.name, [&](QObject* found) { return entry.keep(ui, found); });
+    });
+    // Keeps a found object in a member when it has the member's type.
+    auto into = [&ui]<typename T>(T* MainControls::*member) {
+        return [&ui, member](QObject* found) {
+            ui.*member = qobject_cast<T*>(found);
+            return ui.*member != nullptr;
+        };
+    };
+    for (const PopupMenuRow& popup : MainFormProbe::PopupMenus())
+        test::FindNamed(form, QString::fromLatin1(popup.name), into(popup.menu));
+    for (const MenuRow& row : MainFormProbe::MenuRows()) {
+        const QString name = QString::fromLatin1(row.name);
+        if (row.kind == MenuRow::Kind::Submenu)
+            test::FindNamed(form, name, into(row.submenu));
+        else if (row.kind != MenuRow::Kind::Separator)
+            test::FindNamed(form, name, into(row.item));
+    }
+    test::FindNamed(form, "mnuPickScreenColor", [&ui](QObject* found) {
+        ui.mnuPickScreenColor = qobject_cast<QAction*>(found);
+        return ui.mnuPickScreenColor != nullptr;
+    });
+    return ui;
+}
 
 } // namespace tintor
