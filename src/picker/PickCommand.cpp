@@ -8,12 +8,17 @@
 #include "platform/DisplayCheck.h"
 #include "platform/InstallPaths.h"
 #include "platform/QtPlatform.h"
+#include "settings/HistoryFile.h"
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
 
 #include <QApplication>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 namespace tintor {
@@ -30,9 +35,28 @@ std::string PrefsPathFor(const std::string& settingsRead, const std::string& exe
     return PickerPrefsPath(own);
 }
 
-// The picks of a run without a window go into the history as the window's picks do. The
-// history file has no writer in this build yet: this is the one place its call goes.
-void AddToHistory(const std::string& /*settingsPath*/, const std::vector<TColor>& /*picks*/) {}
+// The picks of a run without a window go into the history as the window's picks do, the last
+// at the front. A history file that cannot be read is left as it is for the window to set aside
+// and say so; a pick is never refused for the history's sake.
+void AddPicksToHistory(const std::string& settingsPath, const std::vector<TColor>& picks) {
+    try {
+        const std::string path = HistoryPathBeside(settingsPath);
+        HistoryData data;
+        if (std::filesystem::exists(path)) {
+            const std::optional<std::string> bytes = LoadFileBytes(path, HistoryFileByteLimit);
+            if (!bytes) return;
+            HistoryReadResult read = ReadHistory(*bytes);
+            if (!read.data) return;
+            data = std::move(*read.data);
+        }
+        const std::int64_t now = std::time(nullptr);
+        for (const TColor color : picks)
+            if ((color & 0xFF000000) == 0) AddToHistory(data.entries, color, now);
+        SaveFileBytes(path, WriteHistory(data));
+    } catch (const std::exception&) {
+        // The pick itself has been made; the history is a convenience.
+    }
+}
 
 int Report(const PickOutcome& outcome, int format) {
     switch (outcome.kind) {
@@ -97,7 +121,7 @@ int RunPickCommand(int& argc, char** argv, int format) {
 
     const PickOutcome outcome =
         RunScreenPicker(platform, {shown, PrefsPathFor(settingsPath, exeDir, configHome)});
-    if (outcome.kind == PickOutcome::Picked) AddToHistory(settingsPath, outcome.picks);
+    if (outcome.kind == PickOutcome::Picked) AddPicksToHistory(settingsPath, outcome.picks);
     return Report(outcome, printed);
 }
 
