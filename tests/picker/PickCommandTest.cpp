@@ -99,6 +99,8 @@ TEST_F(PickCommandTest, PicksItselfBesideACopyThatDoesNotPickForOthers) {
     EXPECT_EQ(run.status, 0) << run.err.constData();
     EXPECT_EQ(run.out, "$00996633\n");
     ExpectNothingWritten();
+    // The pick is kept in the history beside System.tri, as a window's pick is.
+    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("History.txt"))).contains("\n#336699\t"));
 }
 
 TEST_F(PickCommandTest, CancelEndsWithOneAndNoPortalWithTwoAndAMessage) {
