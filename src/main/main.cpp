@@ -1,7 +1,7 @@
-// TINTOR's program entry: the application, the main window, the saved colours window.
-#include "cli/CommandLine.h"
+// The windows' side of the program: the application, the main window, the saved colours window.
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
+#include "main/WindowMain.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
 #include "platform/Pictures.h"
@@ -17,10 +17,7 @@
 #include <memory>
 #include <string>
 
-int main(int argc, char** argv) {
-    // A command-line call never loads the window system.
-    if (tintor::IsCommandLineCall(argc, argv)) return tintor::RunCommandLine(argc, argv);
-
+int tintor::RunWindows(int argc, char** argv) {
     // The window is placed and kept on top by absolute coordinates, which only X11 honours:
     // on a Wayland session run through XWayland unless the user chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&

@@ -1,16 +1,19 @@
 // Single instance through a lock file and a Unix socket, both named after the settings path.
-// The lock decides which copy runs (a crashed owner's lock is taken over); the socket carries
-// a second start's request to come to the front.
+// The kernel's lock on the file (flock) decides which copy runs: it is held exactly as long as
+// that copy lives, so a crashed owner's file never counts. The socket carries a second start's
+// request to come to the front.
 #include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -55,19 +58,36 @@ SingleInstance::SingleInstance(const QString& key) {
 }
 
 SingleInstance::~SingleInstance() {
-    if (listenFd_ < 0) return;
-    delete notifier_;
-    ::close(listenFd_);
-    ::unlink(QFile::encodeName(name_).constData());
+    if (listenFd_ >= 0) {
+        delete notifier_;
+        ::close(listenFd_);
+        ::unlink(QFile::encodeName(name_).constData());
+    }
+    // The lock file stays: removing it would let a start that opened it meanwhile lock a file
+    // nobody else can find any more.
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool SingleInstance::Acquire() {
     const QByteArray path = QFile::encodeName(name_);
-    lock_ = std::make_unique<QLockFile>(name_ + ".lock");
-    lock_->setStaleLockTime(0); // a lock left by a crashed copy is recognised by its dead owner
-    if (!lock_->tryLock(0)) {
+    // The file only says who runs, for a person looking: it is written but never flushed to
+    // the disk, which would make every start wait for it.
+    lockFd_ = ::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int locked = -1;
+    if (lockFd_ >= 0) {
+        do {
+            locked = ::flock(lockFd_, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+    }
+    if (locked != 0) {
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = -1;
         RequestActivation(path);
         return false;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(lockFd_, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(lockFd_, pid.data(), pid.size());
     }
     // A socket left by a crashed copy goes; without a socket this copy still runs alone.
     sockaddr_un address;

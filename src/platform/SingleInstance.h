@@ -6,9 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 
 namespace tintor {
@@ -30,7 +28,7 @@ private:
     void Accept();
 
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     std::function<void()> activate_;
