@@ -30,9 +30,8 @@ void BM_PaletteImport(benchmark::State& state) {
     const std::string text = PaletteText(state.range(0));
     for (auto _ : state) {
         const Palette palette = ParseGimpPalette(text);
-        benchmark::DoNotOptimize(PaletteSlotEntries(palette, 1, [](std::string_view utf8) {
-            return ToCp932Replacing(U(utf8));
-        }));
+        benchmark::DoNotOptimize(PaletteSlotEntries(
+            palette, 1, [](std::string_view utf8) { return ToCp932Replacing(U(utf8)); }));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));

@@ -38,12 +38,12 @@ void* LoadModule() {
         // The module is there but cannot be loaded (a library it needs is missing, say).
         const char* error = ::dlerror();
         Fail(ExitFailed, U("ウィンドウの部分を読み込めません: ") +
-                                   QString::fromLocal8Bit(error ? error : place.c_str()));
+                             QString::fromLocal8Bit(error ? error : place.c_str()));
         return nullptr;
     }
     Fail(ExitFailed, U("ウィンドウの部分 %1 が見つかりません: %2")
-                               .arg(QString::fromLatin1(WindowModuleFile),
-                                    QString::fromLocal8Bit(places[1].c_str())));
+                         .arg(QString::fromLatin1(WindowModuleFile),
+                              QString::fromLocal8Bit(places[1].c_str())));
     return nullptr;
 }
 
@@ -53,7 +53,8 @@ void* WindowModuleEntry(const char* name) {
     static void* const module = LoadModule();
     if (!module) return nullptr;
     void* entry = ::dlsym(module, name);
-    if (!entry) Fail(ExitFailed, U("ウィンドウの部分に %1 がありません").arg(QString::fromLatin1(name)));
+    if (!entry)
+        Fail(ExitFailed, U("ウィンドウの部分に %1 がありません").arg(QString::fromLatin1(name)));
     return entry;
 }
 

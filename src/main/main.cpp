@@ -24,12 +24,9 @@ int tintor::RunWindows(int argc, char** argv) {
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     // Without a display Qt would abort with its own text: say in one line what is missing.
-    if (const std::string missing = tintor::MissingDisplayMessage(argc, argv); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", missing.c_str());
-        return 1;
-    }
-
+    tintor::DisplayFailureGuard displayGuard(argc, argv);
     QApplication app(argc, argv);
+    displayGuard.Release();
     QApplication::setApplicationName(QStringLiteral("tintor"));
     QApplication::setWindowIcon(tintor::ProgramIcon());
     // The main window ends the program itself, also while the saved colours window is open.
