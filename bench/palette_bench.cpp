@@ -1,6 +1,7 @@
-// How palette import grows with the palette: reading a GIMP palette of 12 to 100,000 named
-// colours from memory and taking its first twelve as slot entries, as both imports do. The
-// cost per colour should stay flat (linear growth or better).
+// How palette import grows with the palette: reading a GIMP palette of 12 to 100,000 colours
+// from memory and taking its first twelve as slot entries, as both imports do. The cost per
+// colour should stay flat (linear growth or better). Palette files are limited to 1 MiB, so
+// the colours carry no names and components below 100: 100,000 such lines are about 870 KB.
 #include "exchange/GimpPalette.h"
 #include "exchange/SlotPalette.h"
 #include "platform/Cp932.h"
@@ -14,14 +15,14 @@ namespace {
 
 using namespace tintor;
 
-// A palette file of count colours, spread over the cube, each with a name as GIMP writes them.
+// A palette file of count colours spread over the lower part of the cube.
 std::string PaletteText(std::int64_t count) {
     std::string text = "GIMP Palette\nName: Bench\nColumns: 16\n#\n";
     std::uint32_t x = 0x9E3779B9u;
     for (std::int64_t i = 0; i < count; ++i) {
         x = x * 1664525u + 1013904223u;
-        text += std::to_string((x >> 8) & 255) + ' ' + std::to_string((x >> 16) & 255) + ' ' +
-                std::to_string((x >> 24) & 255) + "\tColour " + std::to_string(i) + '\n';
+        text += std::to_string((x >> 8) % 100) + ' ' + std::to_string((x >> 16) % 100) + ' ' +
+                std::to_string((x >> 24) % 100) + '\n';
     }
     return text;
 }
