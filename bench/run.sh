@@ -328,7 +328,7 @@ END {
             info(substr(name, 6) " (CPU/op)", human(cpu[name]))
         }
     }
-    # Linear growth keeps the cost per colour flat: the largest palette's against that of 1,000.
+    # Linear growth keeps the cost per colour flat: that of the largest palette against 1,000.
     if (largest && (1000 in perColour))
         printf "%-44s %14s %14s %8.3f %8s  %s\n", sprintf("palette import per colour, %d / 1,000", largest),
             human(perColour[largest]), human(perColour[1000]), perColour[largest] / perColour[1000], "-", "(no target)"
