@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times a command-line call, "tintor --convert", against a bare QCoreApplication program that
 # prints one line, side by side in the same run, with no display in the environment. Also
-# times the command line linked without the window libraries, to show what linking them into
-# the one program costs. Target: tintor --convert at most 1.5 times the bare program.
+# times the command line linked on its own (cli_only), the floor the program should reach now
+# that it loads the window libraries only on the window path. Target: tintor --convert at most
+# 1.10 times the bare program.
 #
 #   bash bench/cli_bench.sh [build-dir]     (CLI_RUNS=n to change the 41 runs of each)
 set -euo pipefail
@@ -54,5 +55,5 @@ for name in "${names[@]}"; do
         "$(awk -v u="$us" 'BEGIN {print u / 1000}')" "$ratio"
 done
 tintor_us=$(median "$work/tintor")
-verdict=$(awk -v a="$tintor_us" -v b="$bare" 'BEGIN {print (a <= 1.5 * b) ? "met" : "MISSED"}')
-echo "target tintor --convert <= 1.5 x bare QCoreApplication: $verdict"
+verdict=$(awk -v a="$tintor_us" -v b="$bare" 'BEGIN {print (a <= 1.10 * b) ? "met" : "MISSED"}')
+echo "target tintor --convert <= 1.10 x bare QCoreApplication: $verdict"

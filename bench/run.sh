@@ -23,7 +23,7 @@ build=${1:-build-bench}
 runs=${STARTUP_RUNS:-11}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
-for program in tintor floor_window floor_core startup_probe tintor_bench; do
+for program in tintor floor_window floor_core bare_core startup_probe tintor_bench; do
     if [ ! -x "$build/$program" ]; then
         echo "bench: $build/$program is missing; build with -DTINTOR_BENCH=ON first" >&2
         exit 1
@@ -219,7 +219,7 @@ fi
 echo "Core operations and handlers: Google Benchmark" >&2
 # The memory benchmarks carry a counter the others lack, so they write a file of their own.
 for part in time memory; do
-    if [ $part = time ]; then filter='^(core|handler|picker|history)/'; else filter='^import/'; fi
+    if [ $part = time ]; then filter='^(core|handler|picker|history|scale)/'; else filter='^import/'; fi
     "$build/tintor_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
         --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
         --benchmark_out="$work/bench-$part.csv" --benchmark_out_format=csv >"$work/bench.txt" 2>&1 || {
@@ -329,11 +329,20 @@ END {
             info(name " (wall, cold)", human(real[name]))
         } else if (name == "core/SaveSettingsFile") {
             info("SaveSettingsFile median (wall)", human(real[name]))
+        } else if (name ~ /^scale\/PaletteImport\/[0-9]+$/) {
+            n = name; sub(/.*\//, "", n)
+            info(sprintf("palette import, %d colours (CPU)", n), human(cpu[name]))
+            perColour[n + 0] = cpu[name] / n
+            if (n + 0 > largest) largest = n + 0
         } else if (name ~ /^import\//) {
             info(name " peak memory rise", sprintf("%.1f MiB", peak[name]))
         } else {
             info(substr(name, 6) " (CPU/op)", human(cpu[name]))
         }
     }
+    # Linear growth keeps the cost per colour flat: that of the largest palette against 1,000.
+    if (largest && (1000 in perColour))
+        printf "%-44s %14s %14s %8.3f %8s  %s\n", sprintf("palette import per colour, %d / 1,000", largest),
+            human(perColour[largest]), human(perColour[1000]), perColour[largest] / perColour[1000], "-", "(no target)"
 }' "$work/bench-time.csv" "$work/bench-memory.csv"
 echo "ratio: start-up figures case/floor; formatters target rate/measured rate; times measured/target."

@@ -7,6 +7,8 @@
 #   bash scripts/check-links.sh LINKS SRC_DIR QT_HEADERS_DIR [PURE]
 # LINKS is written by CMake (tests/CMakeLists.txt), one line per library:
 #   name|sources|PUBLIC links|PRIVATE links      (each list separated by spaces)
+# A folder may hold several libraries: a header belongs to the library that lists its .cpp (or
+# the header itself) among its sources, any other header to the folder's last library.
 set -euo pipefail
 shopt -s nullglob
 links=$1
@@ -14,10 +16,17 @@ src=$2
 qt_headers=$3
 pure=" ${4:-} "
 
-declare -A library_of # folder of src/ → the library built from it
+declare -A library_of      # folder of src/ → the (last) library built from it
+declare -A library_of_file # a source without its extension ("platform/Cp932") → its library
 while IFS='|' read -r name sources _ _; do
-    for s in $sources; do library_of[${s%/*}]=$name; done
+    for s in $sources; do
+        library_of[${s%/*}]=$name
+        library_of_file[${s%.*}]=$name
+    done
 done <"$links"
+owner_of() { # a path below src/ such as "platform/Cp932.h"
+    echo "${library_of_file[${1%.*}]:-${library_of[${1%%/*}]:-}}"
+}
 
 # The project libraries and Qt modules the given files include, one per line.
 included_by() {
@@ -25,7 +34,8 @@ included_by() {
     sed -n 's/^#include \([<"][^>"]*\).*/\1/p' "$@" | sort -u | while read -r include; do
         name=${include:1}
         if [[ $include == \"*/* ]]; then
-            echo "${library_of[${name%%/*}]:-${name%%/*}/ (which no library builds)}"
+            owner=$(owner_of "$name")
+            echo "${owner:-${name%%/*}/ (which no library builds)}"
         elif [[ $include == \<Q* ]]; then
             for module in "$qt_headers"/Qt*/"$name"; do
                 module=${module%/*}
@@ -43,7 +53,7 @@ project_links() {
     done | sort -u
 }
 declare -A library_of_name
-for lib in "${library_of[@]}"; do library_of_name[$lib]=1; done
+for lib in "${library_of_file[@]}"; do library_of_name[$lib]=1; done
 
 failed=0
 compare() { # library, PUBLIC or PRIVATE, what the includes ask for, what is linked
@@ -63,7 +73,9 @@ while IFS='|' read -r name sources public private; do
     headers=()
     for s in $sources; do files+=("$src/$s"); done
     for folder in $(for s in $sources; do echo "${s%/*}"; done | sort -u); do
-        headers+=("$src/$folder"/*.h)
+        for header in "$src/$folder"/*.h; do
+            [ "$(owner_of "${header#"$src"/}")" = "$name" ] && headers+=("$header")
+        done
     done
     wanted_public=$(included_by "${headers[@]}" | grep -vx "$name" || true)
     wanted_all=$(included_by "${files[@]}" "${headers[@]}" | grep -vx "$name" || true)

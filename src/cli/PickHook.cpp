@@ -1,11 +1,12 @@
-// --pick: handed to the screen picker, which needs a window system of its own.
+// --pick: handed to the screen picker in the window module, which needs a window system.
 #include "cli/CommandLine.h"
-#include "picker/PickCommand.h"
+#include "cli/WindowModule.h"
 
 namespace tintor {
 
 int RunPickHook(int& argc, char** argv, int format) {
-    return RunPickCommand(argc, argv, format);
+    const auto run = reinterpret_cast<PickMainFunction>(WindowModuleEntry(PickMainEntry));
+    return run ? run(&argc, argv, format) : ExitFailed;
 }
 
 } // namespace tintor

@@ -1,9 +1,9 @@
-// TINTOR's program entry: the application, the main window, the saved colours window.
-#include "cli/CommandLine.h"
+// The windows' side of the program: the application, the main window, the saved colours window.
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
 #include "picker/RemotePick.h"
 #include "picker/ScreenPicker.h"
+#include "main/WindowMain.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
 #include "platform/GlobalShortcutPortal.h"
@@ -22,18 +22,12 @@
 #include <memory>
 #include <string>
 
-int main(int argc, char** argv) {
-    // A command-line call never loads the window system.
-    if (tintor::IsCommandLineCall(argc, argv)) return tintor::RunCommandLine(argc, argv);
-
+int tintor::RunWindows(int argc, char** argv) {
     tintor::PreferX11OnWayland();
     // Without a display Qt would abort with its own text: say in one line what is missing.
-    if (const std::string missing = tintor::MissingDisplayMessage(argc, argv); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", missing.c_str());
-        return 1;
-    }
-
+    tintor::DisplayFailureGuard displayGuard(argc, argv);
     QApplication app(argc, argv);
+    displayGuard.Release();
     QApplication::setApplicationName(QStringLiteral("tintor"));
     QApplication::setWindowIcon(tintor::ProgramIcon());
     // The main window ends the program itself, also while the saved colours window is open.

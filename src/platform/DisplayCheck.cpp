@@ -1,8 +1,12 @@
 // Checking for an X server or a Wayland compositor before Qt starts.
 #include "platform/DisplayCheck.h"
 
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -105,6 +109,88 @@ std::string MissingDisplayMessage(int argc, char** argv) {
 void PreferX11OnWayland() {
     if (Env("QT_QPA_PLATFORM").empty() && !Env("WAYLAND_DISPLAY").empty())
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+std::mutex heldMutex;
+bool holding = false;
+// The arguments as given: the application object takes its own options out of argv.
+std::vector<std::string>* heldArguments = nullptr;
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>* held = nullptr;
+
+void Forward(QtMessageHandler handler, const HeldMessage& message) {
+    const QByteArray category = message.category.toUtf8();
+    const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+    handler(message.type, context, message.text);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock lock(heldMutex);
+    if (!holding) {
+        const QtMessageHandler handler = previousHandler;
+        lock.unlock();
+        handler(type, context, text);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        held->push_back({type, QString::fromUtf8(context.category ? context.category : ""), text});
+        return;
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : *heldArguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const std::string missing =
+        MissingDisplayMessage(static_cast<int>(argv.size() - 1), argv.data());
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // Another fatal error: what Qt said before it, then the error itself (which aborts).
+    for (const HeldMessage& message : *held)
+        Forward(previousHandler, message);
+    held->clear();
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+DisplayFailureGuard::DisplayFailureGuard(int argc, char** argv) {
+    std::lock_guard lock(heldMutex);
+    heldArguments = new std::vector<std::string>(argv, argv + argc);
+    held = new std::vector<HeldMessage>;
+    holding = true;
+    previousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    Release();
+}
+
+void DisplayFailureGuard::Release() {
+    std::vector<HeldMessage> messages;
+    {
+        std::lock_guard lock(heldMutex);
+        if (!holding) return;
+        holding = false;
+        messages = std::move(*held);
+        delete held;
+        held = nullptr;
+        delete heldArguments;
+        heldArguments = nullptr;
+    }
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : messages)
+        Forward(previousHandler, message);
 }
 
 } // namespace tintor

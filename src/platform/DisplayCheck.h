@@ -17,4 +17,19 @@ std::string MissingDisplayMessage(int argc, char** argv);
 // there.
 void PreferX11OnWayland();
 
+// Lives while the application object is made. Connecting to the display is Qt's first step, so
+// instead of a connection of its own beforehand (a round trip to the X server on every start),
+// the program waits for Qt to give up: Qt's messages are held meanwhile, and should Qt end on a
+// fatal error while MissingDisplayMessage has a line, that line is printed and the program ends
+// with status 1. Otherwise, and once released, the held messages go out as Qt would have sent
+// them.
+class DisplayFailureGuard {
+public:
+    DisplayFailureGuard(int argc, char** argv);
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+    void Release();
+};
+
 } // namespace tintor

@@ -41,4 +41,23 @@ expect "$out" "status 1"
 out=$(run "lib_base Qt6::Core" "options" "" "lib_mid lib_base Qt6::Widgets options" lib_mid)
 expect "$out" "lib_mid: a pure library, but it uses Qt6::Core"
 expect "$out" "status 1"
+# Two libraries built from one folder: each header belongs to the library that builds its .cpp
+# (or lists the header itself), so a user of the QtCore half needs no link to the widget half.
+mkdir -p "$work/src/two" "$work/src/user"
+printf '#include <QString>\n' >"$work/src/two/Core.h"
+printf '#include "two/Core.h"\n' >"$work/src/two/Core.cpp"
+printf '#include <QString>\n' >"$work/src/two/Shared.h"
+printf '#include <QWidget>\n' >"$work/src/two/Win.h"
+printf '#include "two/Win.h"\n#include "two/Core.h"\n' >"$work/src/two/Win.cpp"
+printf '#include "two/Core.h"\n#include "two/Shared.h"\n' >"$work/src/user/User.cpp"
+two() { # the links of the user of the QtCore half
+    printf 'lib_twocore|two/Core.cpp two/Shared.h|Qt6::Core|\nlib_twowin|two/Win.cpp|Qt6::Widgets|lib_twocore\nlib_user|user/User.cpp||%s\n' \
+        "$1" >"$work/links.txt"
+    bash "$check" "$work/links.txt" "$work/src" "$work/qt" 2>&1 && echo "status 0" || echo "status 1"
+}
+out=$(two "lib_twocore")
+expect "$out" "status 0"
+out=$(two "lib_twowin")
+expect "$out" "lib_user: includes lib_twocore, so it must link it PRIVATE"
+expect "$out" "lib_user: links lib_twowin PRIVATE, but its includes do not ask for that"
 echo "check-links test passed"

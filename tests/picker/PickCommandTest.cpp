@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <optional>
@@ -38,9 +39,13 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        // A copy of the program with its own System.tri beside it, display format 3.
+        // A copy of the program and its window module with its own System.tri beside it,
+        // display format 3.
         program = dir.filePath(QStringLiteral("tintor"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(TINTOR_PROGRAM), program));
+        const QString module = QStringLiteral("libtintor-window.so");
+        ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(TINTOR_PROGRAM)).dir().filePath(module),
+                                dir.filePath(module)));
         settingsBytes = ReadAll(QStringLiteral(TINTOR_SOURCE_DIR "/resources/System.tri"));
         ASSERT_FALSE(settingsBytes.isEmpty());
         settingsBytes.replace(0, settingsBytes.indexOf('\r'), "3");

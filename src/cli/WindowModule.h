@@ -1,0 +1,24 @@
+// The windows live in a private shared module that the program loads only when it opens one, so
+// that a command-line call maps QtCore and nothing of the window system.
+#pragma once
+
+namespace tintor {
+
+// The module's file name, and the entry points it exports (C names, so the program finds them
+// with dlsym).
+inline constexpr char WindowModuleFile[] = "libtintor-window.so";
+inline constexpr char WindowMainEntry[] = "tintor_window_main";
+inline constexpr char PickMainEntry[] = "tintor_pick_main";
+using WindowMainFunction = int (*)(int argc, char** argv); // the main window
+using PickMainFunction = int (*)(int* argc, char** argv, int format); // tintor --pick
+
+// An entry point of the module, loading the module on first use from beside the program (the
+// build tree, a portable copy), else from the installed <libdir>/tintor/ found relative to the
+// program's own file; nullptr after a message on standard error that says why it could not be
+// loaded.
+void* WindowModuleEntry(const char* name);
+
+// Runs the main window; returns the exit status (1 when the module cannot be loaded).
+int RunWindowModule(int argc, char** argv);
+
+} // namespace tintor
