@@ -7,6 +7,7 @@
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
 #include "colour/Notation.h"
+#include "platform/Utf8.h"
 #include "settings/SettingsEntries.h"
 
 #include <QStringList>
