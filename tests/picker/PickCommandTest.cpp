@@ -150,7 +150,7 @@ TEST_P(PickInWindowTest, TheRunningWindowPicksAndTheCommandPrintsItsAnswer) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty());
     SingleInstance running(dir.filePath(QStringLiteral("System.tri")));
-    ASSERT_TRUE(running.Acquire());
+    ASSERT_EQ(running.Acquire(), SingleInstance::Outcome::Alone);
     InstanceRequests requests;
     int asked = 0;
     requests.On(PickRequest, [&](const InstanceRequests::Reply& reply) {
@@ -221,7 +221,7 @@ TEST(InstanceRequestsTest, AnythingButAKnownRequestIsAskedToComeToTheFront) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SingleInstance running(dir.filePath(QStringLiteral("System.tri")));
-    ASSERT_TRUE(running.Acquire());
+    ASSERT_EQ(running.Acquire(), SingleInstance::Outcome::Alone);
     InstanceRequests requests;
     int fronts = 0, picks = 0;
     requests.OnOther([&] { ++fronts; });
@@ -234,7 +234,7 @@ TEST(InstanceRequestsTest, AnythingButAKnownRequestIsAskedToComeToTheFront) {
     // A second start (its plain request), then an unknown word from a start that waits for an
     // answer (on a thread of its own: it blocks) and so is told nothing.
     SingleInstance second(dir.filePath(QStringLiteral("System.tri")));
-    EXPECT_FALSE(second.Acquire());
+    EXPECT_EQ(second.Acquire(), SingleInstance::Outcome::GaveWay);
     std::optional<QByteArray> unknownAnswer = QByteArray("unset");
     std::thread asker(
         [&] { unknownAnswer = AskRunningCopy(running.SocketPath(), QByteArrayLiteral("bogus")); });
