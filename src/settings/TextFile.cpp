@@ -103,15 +103,17 @@ std::string ResolvedTarget(const std::string& path) {
     return std::string(real.get());
 }
 
-// Writes the pieces one after another, as few system calls as the kernel allows.
+// Writes the pieces one after another, as few system calls as the kernel allows: a whole
+// System.tri (51 lines and their ends) in one.
 void WriteAll(int fd, const std::vector<std::string_view>& pieces) {
-    std::size_t index = 0;  // first piece not fully written
-    std::size_t offset = 0; // bytes of it already written
+    constexpr int MaxVectors = 1024; // the kernel's IOV_MAX
+    std::size_t index = 0;           // first piece not fully written
+    std::size_t offset = 0;          // bytes of it already written
     while (index < pieces.size()) {
-        iovec vectors[64];
+        iovec vectors[MaxVectors];
         int count = 0;
         std::size_t bytes = 0;
-        for (std::size_t i = index; i < pieces.size() && count < 64; ++i) {
+        for (std::size_t i = index; i < pieces.size() && count < MaxVectors; ++i) {
             const std::string_view piece = i == index ? pieces[i].substr(offset) : pieces[i];
             if (piece.empty()) continue;
             vectors[count++] = {const_cast<char*>(piece.data()), piece.size()};

@@ -69,6 +69,10 @@ protected:
         std::error_code ec;
         fs::create_hard_link(TINTOR_PROGRAM, program, ec);
         if (ec) fs::copy_file(TINTOR_PROGRAM, program);
+        // The windows' module beside it, as the build puts it, for the calls that load it.
+        const fs::path module = fs::path(TINTOR_PROGRAM).parent_path() / "libtintor-window.so";
+        fs::create_hard_link(module, dir / "bin" / module.filename(), ec);
+        if (ec) fs::copy_file(module, dir / "bin" / module.filename());
         config = dir / "config";
         runtime = dir / "run";
         fs::create_directories(config);
@@ -396,7 +400,7 @@ TEST_F(CommandLineTest, SimulateRefusals) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--simulate", "protan"},
                                                {"--simulate", "protan", "red", "blue"},
-                                               {"--simulate", "protan", "red", "--to", "hex"},
+                                               {"--simulate", "protan", "red", "--to", "nosuch"},
                                                {"--simulate", "protan", "red", "--json"}}) {
         r = Run(args);
         EXPECT_EQ(r.status, 2) << args.back();

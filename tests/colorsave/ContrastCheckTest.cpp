@@ -54,7 +54,7 @@ TEST_F(ContrastCheckTest, ShowsTheChosenGroupAndFollowsTheCombo) {
 TEST_F(ContrastCheckTest, TheWidestFiguresFitTheRow) {
     // Three "AA大" marks, the widest row there is.
     for (int n : {2, 3, 4})
-        Ui(*form).Swatch(n)->SetColor(0x777777);
+        state->savedSlots.setColor(n, 0x777777);
     form->show();
     ASSERT_EQ(Figures(), "文字 4.47 AA大 | リンク 4.47 AA大 | 訪問済 4.47 AA大");
     for (const char* name : {"ContrastText", "ContrastLink", "ContrastVLink"}) {
