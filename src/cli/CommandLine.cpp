@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -219,12 +220,9 @@ bool IsCommandLineCall(int argc, char** argv) {
 }
 
 namespace {
-int RunCommand(int& argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
 
-    QCommandLineParser parser;
+// The parser with every row of the option table.
+void AddOptions(QCommandLineParser& parser) {
     for (const OptionRow& row : OptionRows) {
         QStringList names;
         if (!row.shortName.empty()) names << QString::fromLatin1(row.shortName);
@@ -234,95 +232,102 @@ int RunCommand(int& argc, char** argv) {
         const std::string_view value = row.valueName.substr(0, row.valueName.find(' '));
         parser.addOption(QCommandLineOption(names, {}, QString::fromLatin1(value)));
     }
-    const QString convert = "convert", to = "to", contrast = "contrast",
-                  exportPalette = "export-palette", importPalette = "import-palette", pick = "pick",
-                  help = "help", version = "version", completion = "completion", json = "json",
-                  format = "format", simulate = "simulate", history = "history";
-    const bool parsed = parser.parse(arguments);
+}
 
-    // The picker reads its own arguments and needs a window system: it starts before any
-    // application object exists.
-    if (parser.isSet(pick)) {
-        if (!parser.isSet(to)) return RunPickHook(argc, argv, 0);
-        // The picker prints in one of the program's five notations.
-        const std::optional<std::string_view> only = NotationId(parser.value(to));
-        constexpr std::string_view Five[] = {"html", "rgb", "delphi", "vb", "cpp"};
-        for (int n = 0; only && n < 5; ++n)
-            if (*only == Five[n]) return RunPickHook(argc, argv, FormatHtml + n);
-        return Usage(U("--pick の --to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
-    }
+// The picker reads its own arguments and needs a window system: it starts before any
+// application object exists, and prints in one of the program's five notations.
+int Pick(const QCommandLineParser& parser, int& argc, char** argv) {
+    if (!parser.isSet("to")) return RunPickHook(argc, argv, 0);
+    const std::optional<std::string_view> only = NotationId(parser.value("to"));
+    constexpr std::string_view Five[] = {"html", "rgb", "delphi", "vb", "cpp"};
+    for (int n = 0; only && n < 5; ++n)
+        if (*only == Five[n]) return RunPickHook(argc, argv, FormatHtml + n);
+    return Usage(U("--pick の --to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+}
 
-    if (!parsed) {
-        return Usage(ParserErrorMessage(parser, arguments));
-    }
-    if (parser.isSet(help)) {
+// --help, --version and --completion; nothing when none of them is asked for.
+std::optional<int> InformationCall(const QCommandLineParser& parser) {
+    if (parser.isSet("help")) {
         WriteUtf8(stdout, U(HelpHead) + U(OptionsHelp(OptionRows)) + U(HelpTail));
         return ExitOk;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet("version")) {
         Out(U(VersionTitle));
         Out(U(VersionCredit));
         return ExitOk;
     }
-
-    if (parser.isSet(completion)) {
+    if (parser.isSet("completion")) {
         const std::string script =
-            CompletionScript(OptionRows, parser.value(completion).toStdString());
+            CompletionScript(OptionRows, parser.value("completion").toStdString());
         if (script.empty())
             return Usage(U("--completion には bash, zsh, fish のどれかを指定して下さい"));
         std::fwrite(script.data(), 1, script.size(), stdout);
         return ExitOk;
     }
+    return std::nullopt;
+}
 
+// The usage message of a call whose options do not go together, or nothing.
+std::optional<QString> MismatchedOptions(const QCommandLineParser& parser) {
+    const auto set = [&parser](const char* name) {
+        return parser.isSet(QString::fromLatin1(name));
+    };
     int commands = 0;
-    for (const QString& option :
-         {convert, contrast, simulate, exportPalette, importPalette, history})
-        if (parser.isSet(option)) ++commands;
+    for (const char* option :
+         {"convert", "contrast", "simulate", "export-palette", "import-palette", "history"})
+        if (set(option)) ++commands;
+    const QString toAlone =
+        U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい");
+    const QString jsonAlone =
+        U("--json は --convert、--contrast か --history と一緒に指定して下さい");
     if (commands != 1)
-        return Usage(
-            commands > 1 ? U("コマンドは 1 度に 1 つだけ指定して下さい")
-            : parser.isSet(to)
-                ? U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい")
-            : parser.isSet(json)
-                ? U("--json は --convert、--contrast か --history と一緒に指定して下さい")
-                : U("コマンドを指定して下さい"));
-    if (parser.isSet(to) && !parser.isSet(convert) && !parser.isSet(simulate) &&
-        !parser.isSet(history))
-        return Usage(
-            U("--to は --convert、--simulate、--history か --pick と一緒に指定して下さい"));
-    if (parser.isSet(json) && !parser.isSet(convert) && !parser.isSet(contrast) &&
-        !parser.isSet(history))
-        return Usage(U("--json は --convert、--contrast か --history と一緒に指定して下さい"));
-    if (parser.isSet(format) && !parser.isSet(convert))
-        return Usage(U("--format は --convert と一緒に指定して下さい"));
-    ConvertRequest request;
-    request.text = parser.value(convert);
-    if (parser.isSet(to)) request.to = parser.value(to);
-    if (parser.isSet(format)) request.format = parser.value(format);
-    request.json = parser.isSet(json);
-    if (parser.isSet(convert))
-        if (const auto problem = CheckConvertRequest(request)) return Usage(*problem);
+        return commands > 1  ? U("コマンドは 1 度に 1 つだけ指定して下さい")
+               : set("to")   ? toAlone
+               : set("json") ? jsonAlone
+                             : U("コマンドを指定して下さい");
+    if (set("to") && !set("convert") && !set("simulate") && !set("history")) return toAlone;
+    if (set("json") && !set("convert") && !set("contrast") && !set("history")) return jsonAlone;
+    if (set("format") && !set("convert")) return U("--format は --convert と一緒に指定して下さい");
+    const qsizetype wanted = set("contrast") || set("simulate") ? 1 : 0;
     const QStringList rest = parser.positionalArguments();
-    const qsizetype wanted = parser.isSet(contrast) || parser.isSet(simulate) ? 1 : 0;
-    if (rest.size() != wanted) {
-        if (parser.isSet(contrast))
-            return Usage(U("--contrast には文字色と背景色の 2 つの色を指定して下さい"));
-        if (parser.isSet(simulate))
-            return Usage(U("--simulate には色覚の特性と色を 1 つずつ指定して下さい"));
-        return Usage(U("余分な引数があります: ") + rest.constFirst());
-    }
+    if (rest.size() == wanted) return std::nullopt;
+    if (set("contrast")) return U("--contrast には文字色と背景色の 2 つの色を指定して下さい");
+    if (set("simulate")) return U("--simulate には色覚の特性と色を 1 つずつ指定して下さい");
+    return U("余分な引数があります: ") + rest.constFirst();
+}
+
+int RunCommand(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet("pick")) return Pick(parser, argc, argv);
+    if (!parsed) return Usage(ParserErrorMessage(parser, arguments));
+    if (const std::optional<int> status = InformationCall(parser)) return *status;
+    if (const std::optional<QString> problem = MismatchedOptions(parser)) return Usage(*problem);
+
+    ConvertRequest request;
+    request.text = parser.value("convert");
+    if (parser.isSet("to")) request.to = parser.value("to");
+    if (parser.isSet("format")) request.format = parser.value("format");
+    request.json = parser.isSet("json");
+    if (parser.isSet("convert"))
+        if (const auto problem = CheckConvertRequest(request)) return Usage(*problem);
 
     // Only now an application object: no window system, no platform plugin.
     QCoreApplication app(argc, argv);
-    if (parser.isSet(convert)) return ConvertCommand(request);
-    if (parser.isSet(contrast))
-        return Contrast(parser.value(contrast), rest.constFirst(), parser.isSet(json));
-    if (parser.isSet(simulate))
-        return Simulate(parser.value(simulate), rest.constFirst(), parser.value(to),
-                        parser.isSet(to));
-    if (parser.isSet(history))
-        return HistoryCommand(parser.value(to), parser.isSet(to), parser.isSet(json));
-    if (parser.isSet(exportPalette))
+    const QStringList rest = parser.positionalArguments();
+    if (parser.isSet("convert")) return ConvertCommand(request);
+    if (parser.isSet("contrast"))
+        return Contrast(parser.value("contrast"), rest.constFirst(), parser.isSet("json"));
+    if (parser.isSet("simulate"))
+        return Simulate(parser.value("simulate"), rest.constFirst(), parser.value("to"),
+                        parser.isSet("to"));
+    if (parser.isSet("history"))
+        return HistoryCommand(parser.value("to"), parser.isSet("to"), parser.isSet("json"));
+    if (parser.isSet("export-palette"))
         return ExportPaletteCommand(RawOptionValue(argc, argv, "export-palette"));
     return ImportPaletteCommand(RawOptionValue(argc, argv, "import-palette"));
 }

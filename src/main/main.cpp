@@ -1,9 +1,9 @@
 // The windows' side of the program: the application, the main window, the saved colours window.
 #include "colorsave/ColorSaveUnit.h"
 #include "main/MainUnit.h"
+#include "main/WindowMain.h"
 #include "picker/RemotePick.h"
 #include "picker/ScreenPicker.h"
-#include "main/WindowMain.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
 #include "platform/GlobalShortcutPortal.h"
@@ -21,6 +21,27 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+
+namespace {
+
+// Where the desktop portal offers global shortcuts, "画面から色を拾う" gets a key that works from
+// any program and runs the menu item. The portal is asked only once the window is on the screen,
+// and its answers come in the event loop; a desktop without it costs one line in the log.
+std::unique_ptr<tintor::GlobalShortcutPortal> StartGlobalShortcut(tintor::TMainForm& mainForm) {
+    tintor::GlobalShortcutOptions options;
+    options.description = QStringLiteral("画面から色を拾う");
+    options.preferredTrigger = QStringLiteral("CTRL+SHIFT+E");
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        options.parentWindow = QStringLiteral("x11:%1").arg(mainForm.winId(), 0, 16);
+    auto shortcut = std::make_unique<tintor::GlobalShortcutPortal>(options, [&mainForm] {
+        if (auto* item = mainForm.findChild<QAction*>(QStringLiteral("mnuPickScreenColor")))
+            item->trigger();
+    });
+    shortcut->Start();
+    return shortcut;
+}
+
+} // namespace
 
 int tintor::RunWindows(int argc, char** argv) {
     tintor::PreferX11OnWayland();
@@ -62,23 +83,8 @@ int tintor::RunWindows(int argc, char** argv) {
         mainForm.Guard([&] { colorSaveForm->FormCreate(); });
     });
 
-    // Where the desktop portal offers global shortcuts, "画面から色を拾う" gets a key that works
-    // from any program and runs the menu item. The portal is asked only once the window is on
-    // the screen, and its answers come in the event loop; a desktop without it costs one line
-    // in the log.
     std::unique_ptr<tintor::GlobalShortcutPortal> globalShortcut;
-    tintor::AfterFirstPaint(&mainForm, [&] {
-        tintor::GlobalShortcutOptions options;
-        options.description = QStringLiteral("画面から色を拾う");
-        options.preferredTrigger = QStringLiteral("CTRL+SHIFT+E");
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            options.parentWindow = QStringLiteral("x11:%1").arg(mainForm.winId(), 0, 16);
-        globalShortcut = std::make_unique<tintor::GlobalShortcutPortal>(options, [&] {
-            if (auto* item = mainForm.findChild<QAction*>(QStringLiteral("mnuPickScreenColor")))
-                item->trigger();
-        });
-        globalShortcut->Start();
-    });
+    tintor::AfterFirstPaint(&mainForm, [&] { globalShortcut = StartGlobalShortcut(mainForm); });
 
     // Another start asks over the single-copy socket: to come to the front, or (tintor --pick)
     // to pick, which this window does as its menu item would and answers with the outcome.

@@ -94,9 +94,7 @@ const QString SampleText = QStringLiteral("あ亜ア 色の見え方 Aa Gg 0123 
 
 } // namespace
 
-VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-
+QGroupBox* VisibilityPage::CreatePairBox() {
     auto* pairBox = new QGroupBox(QStringLiteral("組み合わせ"));
     auto* pairGrid = new QGridLayout(pairBox);
     textInput_ = CreateInput(QStringLiteral("文字色(&F)"), true, pairGrid, 0);
@@ -106,8 +104,10 @@ VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
     swapButton_->setToolTip(QStringLiteral("文字色と背景色を入れ替えます"));
     connect(swapButton_, &QPushButton::clicked, this, &VisibilityPage::Swap);
     pairGrid->addWidget(swapButton_, 0, 4, 2, 1);
-    layout->addWidget(pairBox);
+    return pairBox;
+}
 
+QGroupBox* VisibilityPage::CreateContrastBox() {
     auto* checkBox = new QGroupBox(QStringLiteral("コントラスト"));
     auto* checkGrid = new QGridLayout(checkBox);
     ratioLabel_ = new QLabel;
@@ -123,8 +123,10 @@ VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
     checkGrid->addWidget(wcagVerdicts_, 1, 0);
     checkGrid->addWidget(lcLabel_, 0, 1);
     checkGrid->addWidget(apcaLevels_, 1, 1);
-    layout->addWidget(checkBox);
+    return checkBox;
+}
 
+QGroupBox* VisibilityPage::CreateSampleBox() {
     auto* sampleBox = new QGroupBox(QStringLiteral("見本"));
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     const int sizes[] = {12, 16, 24};
@@ -139,8 +141,10 @@ VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
         sampleLayout->addWidget(sample);
         samples_[static_cast<std::size_t>(i)] = sample;
     }
-    layout->addWidget(sampleBox);
+    return sampleBox;
+}
 
+QGroupBox* VisibilityPage::CreateSimulationBox() {
     auto* simulationBox = new QGroupBox(QStringLiteral("色覚による見え方"));
     auto* simulationGrid = new QGridLayout(simulationBox);
     auto* severityCaption = new QLabel(QStringLiteral("強さ(&V)"));
@@ -177,9 +181,16 @@ VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
         simulationGrid->addWidget(s.sample, row + 1, column);
         simulationGrid->addWidget(s.figures, row + 2, column);
     }
-    layout->addWidget(simulationBox);
-    layout->addStretch(1);
+    return simulationBox;
+}
 
+VisibilityPage::VisibilityPage(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreatePairBox());
+    layout->addWidget(CreateContrastBox());
+    layout->addWidget(CreateSampleBox());
+    layout->addWidget(CreateSimulationBox());
+    layout->addStretch(1);
     Update();
 }
 

@@ -15,6 +15,8 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 
+class QGroupBox;
+
 namespace tintor {
 
 class VisibilityPage : public QWidget {
@@ -41,6 +43,11 @@ signals:
     void pairChanged(tintor::TColor text, tintor::TColor background);
 
 private:
+    // The page's four parts, top to bottom.
+    QGroupBox* CreatePairBox();
+    QGroupBox* CreateContrastBox();
+    QGroupBox* CreateSampleBox();
+    QGroupBox* CreateSimulationBox();
     struct Simulation {
         QLabel* sample = nullptr;
         QLabel* figures = nullptr;
