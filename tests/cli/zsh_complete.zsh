@@ -14,6 +14,11 @@ zpty -w z 'compadd () {
 }'
 zpty -w z "print -r -- '==''start'"
 zpty -r z out '*==start*'
+# A first completion loads the completion functions, which on a busy machine may still be going
+# on when the answer is read: it is made once here and not counted.
+zpty -w -n z "tintor -"$'\t'
+zpty -w z $'\C-u'"print -r -- '==''warm'"
+zpty -r z out '*==warm*'
 for line in "$@"; do
     zpty -w -n z "$line"$'\t'
     zpty -w z $'\C-u'"print -r -- '==''end'"
