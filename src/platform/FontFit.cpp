@@ -1,6 +1,8 @@
-// Measuring texts in the installed font to choose the size a control shows them whole at.
+// The designed font, and measuring texts in the installed font to choose the size a control shows
+// them whole at.
 #include "platform/FontFit.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -8,6 +10,22 @@
 #include <cmath>
 
 namespace tintor {
+
+QFont DesignFont(int pixelHeight, bool bold) {
+    // Ask for the designed font only where it is installed: a family that is missing costs a
+    // fallback search through every font at each use.
+    static const QStringList families = [] {
+        const QString designed = QStringLiteral("ＭＳ Ｐゴシック");
+        if (QFontDatabase::hasFamily(designed))
+            return QStringList{designed, QStringLiteral("IPAPGothic")};
+        return QStringList{QStringLiteral("IPAPGothic")};
+    }();
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
 
 namespace {
 // The character of the set that is widest in the font.

@@ -1,6 +1,6 @@
-// Choosing a font size that shows the widest texts a control must hold whole: the largest pixel
-// size not above the designed one at which every text lies inside the control's text area, at
-// every screen scale factor the program may run at.
+// The windows' font, and choosing a font size that shows the widest texts a control must hold
+// whole: the largest pixel size not above the designed one at which every text lies inside the
+// control's text area, at every screen scale factor the program may run at.
 #pragma once
 
 #include <QFont>
@@ -10,6 +10,9 @@
 class QLineEdit;
 
 namespace tintor {
+
+// The font the windows use: "ＭＳ Ｐゴシック" first, then IPAPGothic, at the pixel height.
+QFont DesignFont(int pixelHeight, bool bold = false);
 
 // The texts a colour code box must show whole: the widest text of every notation in this font
 // (each digit chosen as the widest the notation allows) and seven of the font's widest

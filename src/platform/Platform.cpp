@@ -26,11 +26,11 @@ QString ErrorBoxText(const std::exception& error) {
     return message;
 }
 
-void Guarded(Platform& platform, const std::function<void()>& handler) {
+void Guarded(Dialogs& dialogs, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        platform.ShowError(ErrorBoxText(error));
+        dialogs.ShowError(ErrorBoxText(error));
     }
 }
 
