@@ -19,9 +19,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <array>
-#include <optional>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -9,7 +9,7 @@ namespace tintor {
 inline constexpr char WindowModuleFile[] = "libtintor-window.so";
 inline constexpr char WindowMainEntry[] = "tintor_window_main";
 inline constexpr char PickMainEntry[] = "tintor_pick_main";
-using WindowMainFunction = int (*)(int argc, char** argv); // the main window
+using WindowMainFunction = int (*)(int argc, char** argv);            // the main window
 using PickMainFunction = int (*)(int* argc, char** argv, int format); // tintor --pick
 
 // An entry point of the module, loading the module on first use from beside the program (the

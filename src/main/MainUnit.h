@@ -6,8 +6,8 @@
 
 #include "colorsave/MainWindowLink.h"
 #include "colour/ColorValue.h"
-#include "notes/HistoryWindowLink.h"
 #include "main/MainControls.h"
+#include "notes/HistoryWindowLink.h"
 #include "platform/Platform.h"
 #include "platform/Widgets.h"
 #include "settings/SettingsFile.h"
@@ -31,9 +31,9 @@ struct PickOutcome;
 class HistoryWindow;
 
 class TMainForm : public QWidget,
-                 public MainWindowLink,
-                 public HistoryWindowLink,
-                 private MainControls {
+                  public MainWindowLink,
+                  public HistoryWindowLink,
+                  private MainControls {
     Q_OBJECT
 public:
     // Builds every control and menu as designed; FormCreate then applies the settings.
