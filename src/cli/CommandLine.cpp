@@ -10,6 +10,7 @@
 #include "cli/PaletteCommands.h"
 #include "cli/VisionCommands.h"
 #include "colour/Notation.h"
+#include "colour/NotationTemplate.h"
 #include "core/MakerInfo.h"
 #include "core/Version.h"
 #include "platform/Cp932.h"
@@ -235,14 +236,24 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The picker reads its own arguments and needs a window system: it starts before any
-// application object exists, and prints in one of the program's five notations.
+// application object exists.
 int Pick(const QCommandLineParser& parser, int& argc, char** argv) {
-    if (!parser.isSet("to")) return RunPickHook(argc, argv, 0);
-    const std::optional<std::string_view> only = NotationId(parser.value("to"));
-    constexpr std::string_view Five[] = {"html", "rgb", "delphi", "vb", "cpp"};
-    for (int n = 0; only && n < 5; ++n)
-        if (*only == Five[n]) return RunPickHook(argc, argv, FormatHtml + n);
-    return Usage(U("--pick の --to には html, rgb, delphi, vb, cpp のどれかを指定して下さい"));
+    std::string notation;
+    std::string pattern;
+    if (parser.isSet("to") && parser.isSet("format"))
+        return Usage(U("--to と --format は一緒に指定できません"));
+    if (parser.isSet("to")) {
+        const std::optional<std::string_view> id = NotationId(parser.value("to"));
+        if (!id) return UnknownNotation();
+        notation = std::string(*id);
+    }
+    if (parser.isSet("format")) {
+        // A template that cannot be expanded is refused before anything is picked.
+        pattern = parser.value("format").toStdString();
+        if (const TemplateResult check = ExpandTemplate(pattern, 0); !check.ok)
+            return Fail(ExitBadInput, U(check.error));
+    }
+    return RunPickHook(argc, argv, notation, pattern);
 }
 
 // --help, --version and --completion; nothing when none of them is asked for.

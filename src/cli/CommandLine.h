@@ -2,6 +2,8 @@
 // QCoreApplication so that no window system is loaded.
 #pragma once
 
+#include <string>
+
 namespace tintor {
 
 // Exit statuses.
@@ -16,8 +18,8 @@ bool IsCommandLineCall(int argc, char** argv);
 // Runs the command line; returns the exit status. Call before any QApplication exists.
 int RunCommandLine(int& argc, char** argv);
 
-// --pick, the screen picker's command (PickHook.cpp); format: the display format --to names,
-// or 0 for the stored one.
-int RunPickHook(int& argc, char** argv, int format);
+// --pick, the screen picker's command (PickHook.cpp): the picks printed in the notation with id
+// `notation`, else through the template `pattern`, else in the stored display format.
+int RunPickHook(int& argc, char** argv, const std::string& notation, const std::string& pattern);
 
 } // namespace tintor

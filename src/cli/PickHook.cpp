@@ -4,9 +4,9 @@
 
 namespace tintor {
 
-int RunPickHook(int& argc, char** argv, int format) {
+int RunPickHook(int& argc, char** argv, const std::string& notation, const std::string& pattern) {
     const auto run = reinterpret_cast<PickMainFunction>(WindowModuleEntry(PickMainEntry));
-    return run ? run(&argc, argv, format) : ExitFailed;
+    return run ? run(&argc, argv, notation.c_str(), pattern.c_str()) : ExitFailed;
 }
 
 } // namespace tintor

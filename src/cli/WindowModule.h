@@ -9,8 +9,9 @@ namespace tintor {
 inline constexpr char WindowModuleFile[] = "libtintor-window.so";
 inline constexpr char WindowMainEntry[] = "tintor_window_main";
 inline constexpr char PickMainEntry[] = "tintor_pick_main";
-using WindowMainFunction = int (*)(int argc, char** argv);            // the main window
-using PickMainFunction = int (*)(int* argc, char** argv, int format); // tintor --pick
+using WindowMainFunction = int (*)(int argc, char** argv); // the main window
+// tintor --pick; notation: a notation id or empty, pattern: a template or empty.
+using PickMainFunction = int (*)(int* argc, char** argv, const char* notation, const char* pattern);
 
 // An entry point of the module, loading the module on first use from beside the program (the
 // build tree, a portable copy), else from the installed <libdir>/tintor/ found relative to the

@@ -11,8 +11,9 @@ __attribute__((visibility("default"))) int tintor_window_main(int argc, char** a
     return tintor::RunWindows(argc, argv);
 }
 
-__attribute__((visibility("default"))) int tintor_pick_main(int* argc, char** argv, int format) {
-    return tintor::RunPickCommand(*argc, argv, format);
+__attribute__((visibility("default"))) int
+tintor_pick_main(int* argc, char** argv, const char* notation, const char* pattern) {
+    return tintor::RunPickCommand(*argc, argv, notation, pattern);
 }
 
 } // extern "C"

@@ -2,6 +2,9 @@
 // single-copy lock, and leaves System.tri as it is.
 #include "picker/PickCommand.h"
 
+#include "colour/Notation.h"
+#include "colour/NotationTemplate.h"
+
 #include "picker/PickerPrefs.h"
 #include "picker/RemotePick.h"
 #include "picker/ScreenPicker.h"
@@ -19,6 +22,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace tintor {
@@ -58,12 +62,18 @@ void AddPicksToHistory(const std::string& settingsPath, const std::vector<TColor
     }
 }
 
-int Report(const PickOutcome& outcome, int format) {
+int Report(const PickOutcome& outcome,
+           const std::function<std::optional<std::string>(TColor)>& print) {
     switch (outcome.kind) {
-    case PickOutcome::Picked:
-        for (const TColor color : outcome.picks)
-            std::printf("%s\n", PickerCodeText(format, color).toUtf8().constData());
-        return 0;
+    case PickOutcome::Picked: {
+        int status = 0;
+        for (const TColor color : outcome.picks) {
+            const std::optional<std::string> text = print(color);
+            if (!text) status = 2; // no text of this colour in that notation: an empty line
+            std::printf("%s\n", text ? text->c_str() : "");
+        }
+        return status;
+    }
     case PickOutcome::Cancelled:
         return 1;
     case PickOutcome::Unavailable:
@@ -91,7 +101,8 @@ int StoredDisplayFormat(const std::string& exeDir, const std::string& configHome
     return TryDisplayFormat(settings).value_or(0);
 }
 
-int RunPickCommand(int& argc, char** argv, int format) {
+int RunPickCommand(int& argc, char** argv, const std::string& notation,
+                   const std::string& pattern) {
     // As the windowed program: through XWayland on a Wayland session, where the portal picks.
     PreferX11OnWayland();
 
@@ -110,7 +121,14 @@ int RunPickCommand(int& argc, char** argv, int format) {
     const std::string configHome = ConfigHome();
     const std::string settingsPath = SettingsPathToRead(exeDir, configHome);
     const int shown = StoredDisplayFormat(exeDir, configHome);
-    const int printed = format != 0 ? format : shown;
+    const auto printed = [&](TColor color) -> std::optional<std::string> {
+        if (!pattern.empty()) {
+            const TemplateResult result = ExpandTemplate(pattern, color);
+            return result.ok ? std::optional<std::string>(result.text) : std::nullopt;
+        }
+        if (!notation.empty()) return FormatNotation(notation, color);
+        return PickerCodeText(shown, color).toStdString();
+    };
 
     // A window on the same settings picks for us: one picker, and the pick is its colour.
     if (!settingsPath.empty()) {
