@@ -3,6 +3,7 @@
 
 #include "colour/ColorValue.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,9 @@ struct ColorArgument {
 
 // bytes: the text in code page 932, as SHOW would see it in the text box.
 ColorArgument ReadColorArgument(std::string_view bytes);
+
+// A command-line text: turned into the code page 932 bytes SHOW would see, then read as above.
+// A text with characters code page 932 lacks reads as no colour.
+ColorArgument ReadColorText(const QString& text);
 
 } // namespace tintor

@@ -13,7 +13,6 @@
 #include "colour/NotationTemplate.h"
 #include "core/MakerInfo.h"
 #include "core/Version.h"
-#include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
 #include <QCommandLineParser>
@@ -129,23 +128,13 @@ const char* HelpHead = "使い方: tintor [オプション]\n"
 const char* HelpTail =
     "\n"
     "色のテキスト: #RRGGBB, RRR,GGG,BBB, $00BBGGRR, &HBBGGRR&, 0x00BBGGRR, clRed などの cl 名,\n"
-    "  #RGB, rgb(r, g, b), rgb(r g b), hsl(h, s%, l%), CSS の色名 (red, rebeccapurple など)\n"
+    "  #RGB, rgb(r, g, b), rgb(r g b), hsl(), hwb(), lab(), lch(), oklab(), oklch(),\n"
+    "  color(display-p3 r g b), CSS の色名 (red, rebeccapurple など), hsv(), cmyk(),\n"
+    "  QColor(r, g, b), RGB(r, g, b), 0xFFRRGGBB, Color(red: green: blue:), vec3()\n"
+    "  sRGB の外の色は、明度と色相を保って sRGB の中の色に置き換えます\n"
     "\n"
     "終了コード: 0 成功 / 1 ファイルや設定を扱えない、または TINTOR の画面が開いている /\n"
     "  2 読めない色のテキスト、または正しくない指定\n";
-
-// The colour of a command-line text, or the message SHOW would give for it.
-ColorArgument ReadColor(const QString& text) {
-    // Plain ASCII is the same in code page 932; the codec (and its data) is not even loaded.
-    bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii) return ReadColorArgument(text.toLatin1().toStdString());
-    bool encodable = false;
-    const std::string bytes = ToCp932(text, &encodable);
-    if (!encodable) return {std::nullopt, std::string(ReadColorArgument("").message)};
-    return ReadColorArgument(bytes);
-}
 
 // The one list of --to's names: the option table, the checks and the completions read it.
 std::vector<std::string_view> NotationNames() {
@@ -160,10 +149,10 @@ int UnknownNotation() {
 }
 
 int Contrast(const QString& foreground, const QString& background, bool json) {
-    const ColorArgument fg = ReadColor(foreground);
+    const ColorArgument fg = ReadColorText(foreground);
     if (!fg.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("文字色"), foreground, fg.message));
-    const ColorArgument bg = ReadColor(background);
+    const ColorArgument bg = ReadColorText(background);
     if (!bg.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("背景色"), background, bg.message));
     return ContrastCommand(*fg.color, *bg.color, json);
@@ -175,7 +164,7 @@ int Simulate(const QString& kind, const QString& text, const QString& to, bool t
         return Usage(U("--simulate には protan, deutan, tritan, achroma のどれかを指定して下さい"));
     const std::optional<std::string_view> only = toGiven ? NotationId(to) : std::nullopt;
     if (toGiven && !only) return UnknownNotation();
-    const ColorArgument color = ReadColor(text);
+    const ColorArgument color = ReadColorText(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
     return SimulateCommand(*deficiency, *color.color, only);

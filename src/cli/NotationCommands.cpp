@@ -10,7 +10,6 @@
 #include "cli/Output.h"
 #include "colour/Notation.h"
 #include "colour/NotationTemplate.h"
-#include "platform/Cp932.h"
 #include "platform/Utf8.h"
 
 #include <string>
@@ -38,18 +37,6 @@ QString IdList() {
 namespace {
 
 constexpr std::string_view FiveIds[] = {"html", "rgb", "delphi", "vb", "cpp"};
-
-// The colour of a command-line text, or the message SHOW would give for it.
-ColorArgument ReadText(const QString& text) {
-    bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
-    if (ascii) return ReadColorArgument(text.toLatin1().toStdString());
-    bool encodable = false;
-    const std::string bytes = ToCp932(text, &encodable);
-    if (!encodable) return ReadColorArgument("");
-    return ReadColorArgument(bytes);
-}
 
 QString JsonString(const QString& text) {
     QString out = "\"";
@@ -110,7 +97,7 @@ std::optional<QString> CheckConvertRequest(const ConvertRequest& request) {
 }
 
 int ConvertCommand(const ConvertRequest& request) {
-    const ColorArgument color = ReadText(request.text);
+    const ColorArgument color = ReadColorText(request.text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), request.text, color.message));
     if (request.json) return PrintJson(request, *color.color, color.gamutMapped);

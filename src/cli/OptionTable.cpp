@@ -145,7 +145,7 @@ std::string BashScript(std::span<const OptionRow> rows, std::string_view program
 }
 
 std::string ZshScript(std::span<const OptionRow> rows, std::string_view program) {
-    std::string specs;
+    std::string argumentLines;
     for (const OptionRow& row : rows) {
         if (row.hidden) continue;
         std::string action;
@@ -166,17 +166,19 @@ std::string ZshScript(std::span<const OptionRow> rows, std::string_view program)
         const std::string takes = row.value == OptionValue::None ? "" : "=";
         const std::string longName = "--" + std::string(row.name);
         if (row.shortName.empty()) {
-            specs += "    " + ShellQuoted(longName + takes + description + action) + " \\\n";
+            argumentLines +=
+                "    " + ShellQuoted(longName + takes + description + action) + " \\\n";
         } else {
             const std::string shortName = "-" + std::string(row.shortName);
             const std::string exclusion = "(" + shortName + " " + longName + ")";
-            specs += "    " + ShellQuoted(exclusion + shortName + description + action) + " \\\n";
-            specs +=
+            argumentLines +=
+                "    " + ShellQuoted(exclusion + shortName + description + action) + " \\\n";
+            argumentLines +=
                 "    " + ShellQuoted(exclusion + longName + takes + description + action) + " \\\n";
         }
     }
     return "#compdef " + std::string(program) + "\n# zsh completion for " + std::string(program) +
-           "\n_arguments -s \\\n" + specs + "    && return 0\nreturn 1\n";
+           "\n_arguments -s \\\n" + argumentLines + "    && return 0\nreturn 1\n";
 }
 
 std::string FishScript(std::span<const OptionRow> rows, std::string_view program) {

@@ -28,22 +28,23 @@ bool Expand(std::string_view field, TColor color, std::string& out, std::string&
         const unsigned byte = (bits >> shift) & 0xFF;
         char buffer[32];
         int n;
-        const std::string_view spec =
+        const std::string_view modifier =
             colon == std::string_view::npos ? std::string_view() : field.substr(colon + 1);
-        if (spec.empty()) {
+        if (modifier.empty()) {
             if (colon != std::string_view::npos) {
                 why = "「:」の後に x、X、.桁数 のどれかを書いて下さい";
                 return false;
             }
             n = std::snprintf(buffer, sizeof buffer, "%u", byte);
-        } else if (spec == "x") {
+        } else if (modifier == "x") {
             n = std::snprintf(buffer, sizeof buffer, "%02x", byte);
-        } else if (spec == "X") {
+        } else if (modifier == "X") {
             n = std::snprintf(buffer, sizeof buffer, "%02X", byte);
-        } else if (spec.size() == 2 && spec[0] == '.' && spec[1] >= '0' && spec[1] <= '9') {
-            n = std::snprintf(buffer, sizeof buffer, "%.*f", spec[1] - '0', byte / 255.0);
+        } else if (modifier.size() == 2 && modifier[0] == '.' && modifier[1] >= '0' &&
+                   modifier[1] <= '9') {
+            n = std::snprintf(buffer, sizeof buffer, "%.*f", modifier[1] - '0', byte / 255.0);
         } else {
-            why = "書式「" + std::string(spec) + "」は使えません (x、X、.0 から .9 まで)";
+            why = "書式「" + std::string(modifier) + "」は使えません (x、X、.0 から .9 まで)";
             return false;
         }
         out.append(buffer, static_cast<std::size_t>(n));

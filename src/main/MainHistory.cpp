@@ -2,34 +2,12 @@
 // Ctrl+L, and what the window reaches of this one (the current colour, Set, Save into a slot).
 #include "main/MainUnit.h"
 
+#include "main/MainKeyboard.h"
 #include "notes/HistoryWindow.h"
 #include "platform/Cp932.h"
 #include "settings/SettingsEntries.h"
 
-#include <QKeyEvent>
-
 namespace tintor {
-
-namespace {
-// Lets the item's key through the text box to the window's shortcut.
-class HistoryKeyPassage : public QObject {
-public:
-    HistoryKeyPassage(QAction* item, QObject* parent) : QObject(parent), item_(item) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride &&
-            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == item_->shortcut()) {
-            event->ignore();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QAction* item_;
-};
-} // namespace
 
 void TMainForm::CreateHistoryItems() {
     // PM has it from its row (right after the picker item); the key works while the main
@@ -37,7 +15,7 @@ void TMainForm::CreateHistoryItems() {
     mnuHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuHistory->setShortcutContext(Qt::WindowShortcut);
     addAction(mnuHistory);
-    CopyEdit->installEventFilter(new HistoryKeyPassage(mnuHistory, this));
+    LetKeyThrough(CopyEdit, mnuHistory);
     // MainPM: right after the picker item, before its separator.
     const QList<QAction*> items = MainPM->actions();
     const qsizetype at = items.indexOf(mnuPickScreenColor);

@@ -1,6 +1,7 @@
 // Keyboard bindings of the main window.
 #include "main/MainKeyboard.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,6 +58,31 @@ private:
 void InstallMainKeyboard(QWidget& form, QLineEdit* edit, QWidget* settingButton, QMenu* menu,
                          std::function<void()> show) {
     new MainKeyboard(form, edit, settingButton, menu, std::move(show));
+}
+
+namespace {
+// Passes a shortcut key that the text box would take for itself on to the window.
+class KeyPassage : public QObject {
+public:
+    KeyPassage(QAction* item, QObject* parent) : QObject(parent), item_(item) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == item_->shortcut()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAction* item_;
+};
+} // namespace
+
+void LetKeyThrough(QLineEdit* edit, QAction* item) {
+    edit->installEventFilter(new KeyPassage(item, edit));
 }
 
 } // namespace tintor

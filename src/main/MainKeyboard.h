@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -14,5 +15,9 @@ namespace tintor {
 // just below settingButton. The bindings live as long as the window does.
 void InstallMainKeyboard(QWidget& form, QLineEdit* edit, QWidget* settingButton, QMenu* menu,
                          std::function<void()> show);
+
+// Lets the key of item through edit to the window's shortcut: the text box takes some keys for
+// its own editing under X11's bindings (Ctrl+E is "end of line"). Owned by edit.
+void LetKeyThrough(QLineEdit* edit, QAction* item);
 
 } // namespace tintor
