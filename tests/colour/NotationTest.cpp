@@ -128,51 +128,50 @@ constexpr auto Bad = AnyColorResult::Malformed;
 constexpr auto Not = AnyColorResult::NotColor;
 const std::string Nines(400, '9');
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, NotationParse,
-    ::testing::Values(
-        // CSS Color 4's reference colours: #7d2329 and #c65d06 in three spaces each.
-        ParseCase{"LabReference", "lab(29.2345% 39.3825 20.0664)", Ok, 0x29237D, false},
-        ParseCase{"LchReference", "lch(29.2345% 44.2 27)", Ok, 0x29237D, false},
-        ParseCase{"OklchReference", "oklch(40.101% 0.12332 21.555)", Ok, 0x29237D, false},
-        ParseCase{"LabReference2", "lab(52.2345% 40.1645 59.9971)", Ok, 0x065DC6, false},
-        ParseCase{"LchReference2", "lch(52.2345% 72.2 56.2)", Ok, 0x065DC6, false},
-        ParseCase{"OklchReference2", "oklch(59.686% 0.15619 49.7694)", Ok, 0x065DC6, false},
-        // Other forms and their variants.
-        ParseCase{"HwbGrey", "hwb(0 60% 60%)", Ok, 0x808080, false},
-        ParseCase{"HslTurn", "hsl(0.5turn 100% 50%)", Ok, 0xFFFF00, false},
-        ParseCase{"RgbNone", "rgb(none 255 0)", Ok, 0x00FF00, false},
-        ParseCase{"OklabPercent", "oklab(100% 0% 0%)", Ok, 0xFFFFFF, false},
-        ParseCase{"ColorSrgb", "color(srgb 1 0.5333 0)", Ok, 0x0088FF, false},
-        ParseCase{"DeviceCmykFractions", "device-cmyk(0 0.4667 1 0)", Ok, 0x0088FF, false},
-        ParseCase{"Exponent", "rgb(2.55e2 0 0)", Ok, 0x0000FF, false},
-        ParseCase{"SwiftUiUpperCase", "COLOR(RED: 1, GREEN: 0, BLUE: 0)", Ok, 0x0000FF, false},
-        ParseCase{"AndroidOpaque", "0xFF102030", Ok, 0x302010, false},
-        ParseCase{"ProgramHtml", "#FF8800", Ok, 0x0088FF, false},
-        ParseCase{"ProgramName", "clRed", Ok, 0x0000FF, false},
-        // Outside sRGB: mapped, and said so.
-        ParseCase{"OklchOutside", "oklch(0.7 0.4 30)", Ok, 0x4358FF, true},
-        ParseCase{"P3Red", "color(display-p3 1 0 0)", Ok, 0x0C0BFF, true},
-        ParseCase{"OklchAboveWhite", "oklch(1 0.2 30)", Ok, 0xFFFFFF, true},
-        // Numbers without end, out of range, or not numbers at all.
-        ParseCase{"HslNines", "hsl(" + Nines + ", 50%, 50%)", Bad, 0, false},
-        ParseCase{"RgbOverflow", "rgb(1e400 0 0)", Bad, 0, false},
-        ParseCase{"HslNan", "hsl(nan, 50%, 50%)", Bad, 0, false},
-        ParseCase{"HslInfinity", "hsl(infinity 50% 50%)", Bad, 0, false},
-        ParseCase{"OklchHugeHue", "oklch(0.5 0.1 1e7)", Bad, 0, false},
-        ParseCase{"LabHugeA", "lab(50 1e300 0)", Bad, 0, false},
-        ParseCase{"OklabLightnessAbove1", "oklab(1.5 0 0)", Bad, 0, false},
-        ParseCase{"P3FarOutside", "color(display-p3 3 0 0)", Bad, 0, false},
-        ParseCase{"CmykAbove100", "cmyk(0% 0% 101% 0%)", Bad, 0, false},
-        ParseCase{"QtFraction", "QColor(1.5, 0, 0)", Bad, 0, false},
-        ParseCase{"AndroidTranslucent", "0x80FF8800", Bad, 0, false},
-        ParseCase{"GlslAbove1", "vec3(1.5, 0.0, 0.0)", Bad, 0, false},
-        ParseCase{"SwiftUiWrongLabel", "Color(red: 1, blue: 0, green: 0)", Bad, 0, false},
-        ParseCase{"Alpha", "oklch(0.5 0.1 30 / 50%)", Bad, 0, false},
-        ParseCase{"ColorUnknownSpace", "color(rec2020 1 0 0)", Bad, 0, false},
-        ParseCase{"Unclosed", "lab(50 0 0", Bad, 0, false},
-        ParseCase{"NotAColour", "hello", Not, 0, false}),
-    test::ByName());
+const ParseCase ParseCases[] = {
+    // CSS Color 4's reference colours: #7d2329 and #c65d06 in three spaces each.
+    ParseCase{"LabReference", "lab(29.2345% 39.3825 20.0664)", Ok, 0x29237D, false},
+    ParseCase{"LchReference", "lch(29.2345% 44.2 27)", Ok, 0x29237D, false},
+    ParseCase{"OklchReference", "oklch(40.101% 0.12332 21.555)", Ok, 0x29237D, false},
+    ParseCase{"LabReference2", "lab(52.2345% 40.1645 59.9971)", Ok, 0x065DC6, false},
+    ParseCase{"LchReference2", "lch(52.2345% 72.2 56.2)", Ok, 0x065DC6, false},
+    ParseCase{"OklchReference2", "oklch(59.686% 0.15619 49.7694)", Ok, 0x065DC6, false},
+    // Other forms and their variants.
+    ParseCase{"HwbGrey", "hwb(0 60% 60%)", Ok, 0x808080, false},
+    ParseCase{"HslTurn", "hsl(0.5turn 100% 50%)", Ok, 0xFFFF00, false},
+    ParseCase{"RgbNone", "rgb(none 255 0)", Ok, 0x00FF00, false},
+    ParseCase{"OklabPercent", "oklab(100% 0% 0%)", Ok, 0xFFFFFF, false},
+    ParseCase{"ColorSrgb", "color(srgb 1 0.5333 0)", Ok, 0x0088FF, false},
+    ParseCase{"DeviceCmykFractions", "device-cmyk(0 0.4667 1 0)", Ok, 0x0088FF, false},
+    ParseCase{"Exponent", "rgb(2.55e2 0 0)", Ok, 0x0000FF, false},
+    ParseCase{"SwiftUiUpperCase", "COLOR(RED: 1, GREEN: 0, BLUE: 0)", Ok, 0x0000FF, false},
+    ParseCase{"AndroidOpaque", "0xFF102030", Ok, 0x302010, false},
+    ParseCase{"ProgramHtml", "#FF8800", Ok, 0x0088FF, false},
+    ParseCase{"ProgramName", "clRed", Ok, 0x0000FF, false},
+    // Outside sRGB: mapped, and said so.
+    ParseCase{"OklchOutside", "oklch(0.7 0.4 30)", Ok, 0x4358FF, true},
+    ParseCase{"P3Red", "color(display-p3 1 0 0)", Ok, 0x0C0BFF, true},
+    ParseCase{"OklchAboveWhite", "oklch(1 0.2 30)", Ok, 0xFFFFFF, true},
+    // Numbers without end, out of range, or not numbers at all.
+    ParseCase{"HslNines", "hsl(" + Nines + ", 50%, 50%)", Bad, 0, false},
+    ParseCase{"RgbOverflow", "rgb(1e400 0 0)", Bad, 0, false},
+    ParseCase{"HslNan", "hsl(nan, 50%, 50%)", Bad, 0, false},
+    ParseCase{"HslInfinity", "hsl(infinity 50% 50%)", Bad, 0, false},
+    ParseCase{"OklchHugeHue", "oklch(0.5 0.1 1e7)", Bad, 0, false},
+    ParseCase{"LabHugeA", "lab(50 1e300 0)", Bad, 0, false},
+    ParseCase{"OklabLightnessAbove1", "oklab(1.5 0 0)", Bad, 0, false},
+    ParseCase{"P3FarOutside", "color(display-p3 3 0 0)", Bad, 0, false},
+    ParseCase{"CmykAbove100", "cmyk(0% 0% 101% 0%)", Bad, 0, false},
+    ParseCase{"QtFraction", "QColor(1.5, 0, 0)", Bad, 0, false},
+    ParseCase{"AndroidTranslucent", "0x80FF8800", Bad, 0, false},
+    ParseCase{"GlslAbove1", "vec3(1.5, 0.0, 0.0)", Bad, 0, false},
+    ParseCase{"SwiftUiWrongLabel", "Color(red: 1, blue: 0, green: 0)", Bad, 0, false},
+    ParseCase{"Alpha", "oklch(0.5 0.1 30 / 50%)", Bad, 0, false},
+    ParseCase{"ColorUnknownSpace", "color(rec2020 1 0 0)", Bad, 0, false},
+    ParseCase{"Unclosed", "lab(50 0 0", Bad, 0, false},
+    ParseCase{"NotAColour", "hello", Not, 0, false}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, NotationParse, ::testing::ValuesIn(ParseCases), test::ByName());
 
 TEST(NotationParse, RefusedTextsGetShowsMessage) {
     EXPECT_EQ(ParseAnyColor("clFoo").message, NameMessage);
