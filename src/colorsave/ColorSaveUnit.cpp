@@ -151,20 +151,8 @@ void TColorSaveForm::Save1Click(QObject* sender) {
     if (n == 0) return;
 
     const TColor color = state_.currentColor.color();
-    SlotsModel& savedSlots = state_.savedSlots;
-    savedSlots.setColor(n, color);
     // The ticked format names the slot; with none ticked the slot keeps its name.
-    if (const std::optional<int> format = state_.currentColor.tickedFormat()) {
-        if (*format == FormatVb) {
-            // One more "&" at each end, so the panel shows the plain Visual Basic text.
-            std::string wrapped(1, '&');
-            wrapped.append(ColorToVbText(color)).push_back('&');
-            savedSlots.setName(n, wrapped);
-        } else if (const auto text = FormatColorText(*format, color)) {
-            savedSlots.setName(n, *text);
-        }
-    }
-    savedSlots.store(n);
+    state_.savedSlots.saveColor(n, color, state_.currentColor.tickedFormat());
     state_.SaveSettings();
 }
 

@@ -196,17 +196,9 @@ CssColorResult Made(unsigned red, unsigned green, unsigned blue) {
 }
 
 CssColorResult ParseHex(std::string_view digits) {
-    if (digits.size() != 3 && digits.size() != 6) return Malformed();
-    std::array<int, 6> v{};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        v[i] = HexValue(digits[i]);
-        if (v[i] < 0) return Malformed();
-    }
-    if (digits.size() == 3)
-        return Made(static_cast<unsigned>(v[0] * 17), static_cast<unsigned>(v[1] * 17),
-                    static_cast<unsigned>(v[2] * 17));
-    return Made(static_cast<unsigned>(v[0] * 16 + v[1]), static_cast<unsigned>(v[2] * 16 + v[3]),
-                static_cast<unsigned>(v[4] * 16 + v[5]));
+    if (const std::optional<TColor> color = HexDigitsColor(digits))
+        return {CssColorResult::Ok, *color};
+    return Malformed();
 }
 
 // One argument of rgb() or hsl(): a number with an optional "%" or unit.
@@ -346,6 +338,17 @@ CssColorResult ParseCssColor(std::string_view text) {
         [](const CssNamedColor& entry, const std::string& key) { return entry.name < key; });
     if (it != NamedColors.end() && it->name == t) return {CssColorResult::Ok, it->color};
     return {};
+}
+
+std::optional<TColor> HexDigitsColor(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
+    std::array<int, 6> v{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        v[i] = HexValue(digits[i]);
+        if (v[i] < 0) return std::nullopt;
+    }
+    if (digits.size() == 3) return v[0] * 17 | v[1] * 17 << 8 | v[2] * 17 << 16;
+    return (v[0] * 16 + v[1]) | (v[2] * 16 + v[3]) << 8 | (v[4] * 16 + v[5]) << 16;
 }
 
 } // namespace tintor

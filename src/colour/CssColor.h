@@ -3,6 +3,7 @@
 
 #include "colour/ColorValue.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct CssColorResult {
 // percentages, "hsl(h, s%, l%)" and "hsl(h s% l%)" with the hue in degrees, and the named
 // colours. Alpha forms are refused: a TINTOR colour has no transparency.
 CssColorResult ParseCssColor(std::string_view text);
+
+// The colour of the hex digits after a "#": three (each one doubled) or six, in any case;
+// nothing for any other text.
+std::optional<TColor> HexDigitsColor(std::string_view digits);
 
 struct CssNamedColor {
     std::string_view name; // lowercase

@@ -252,12 +252,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 struct Arg {
     double value = 0;
     std::string_view unit;  // "", "%", "deg", ...
@@ -530,26 +524,13 @@ AnyColorResult ReadFractions(const Args& args, bool labelled) {
 }
 
 AnyColorResult ReadHex(std::string_view digits) {
-    if (digits.size() != 3 && digits.size() != 6) return Bad();
-    std::array<int, 6> v{};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        v[i] = HexValue(digits[i]);
-        if (v[i] < 0) return Bad();
-    }
-    if (digits.size() == 3)
-        return Good(MakeColor(static_cast<unsigned>(v[0] * 17), static_cast<unsigned>(v[1] * 17),
-                              static_cast<unsigned>(v[2] * 17)));
-    return Good(MakeColor(static_cast<unsigned>(v[0] * 16 + v[1]),
-                          static_cast<unsigned>(v[2] * 16 + v[3]),
-                          static_cast<unsigned>(v[4] * 16 + v[5])));
+    if (const std::optional<TColor> color = HexDigitsColor(digits)) return Good(*color);
+    return Bad();
 }
 
 // Android's 0xAARRGGBB: only an opaque colour (alpha FF) is a TINTOR colour.
 AnyColorResult ReadAndroid(std::string_view t) {
-    if (t.size() != 10) return Bad();
-    for (char c : t.substr(2))
-        if (HexValue(c) < 0) return Bad();
-    if (t.substr(2, 2) != "ff") return Bad();
+    if (t.size() != 10 || t.substr(2, 2) != "ff") return Bad();
     return ReadHex(t.substr(4));
 }
 

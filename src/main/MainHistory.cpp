@@ -54,19 +54,7 @@ void TMainForm::SetColor(TColor color) {
 
 void TMainForm::SaveToSlot(int n, TColor color) {
     // As the saved colours window's Save, with the given colour in place of the current one.
-    SlotsModel& saved = state_.savedSlots;
-    saved.setColor(n, color);
-    if (const std::optional<int> format = currentColor_.tickedFormat()) {
-        if (*format == FormatVb) {
-            // One more "&" at each end, so the slot shows the plain Visual Basic text.
-            std::string wrapped(1, '&');
-            wrapped.append(ColorToVbText(color)).push_back('&');
-            saved.setName(n, wrapped);
-        } else if (const auto text = FormatColorText(*format, color)) {
-            saved.setName(n, *text);
-        }
-    }
-    saved.store(n);
+    state_.savedSlots.saveColor(n, color, currentColor_.tickedFormat());
     SaveSettings();
 }
 

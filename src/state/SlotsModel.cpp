@@ -25,6 +25,18 @@ void SlotsModel::store(int n) {
     SetSlot(settings_, n, ColorToIdentText(slot.color), slot.name);
 }
 
+void SlotsModel::saveColor(int n, TColor color, std::optional<int> tickedFormat) {
+    setColor(n, color);
+    if (tickedFormat == FormatVb) {
+        std::string wrapped(1, '&');
+        wrapped.append(ColorToVbText(color)).push_back('&');
+        setName(n, wrapped);
+    } else if (tickedFormat) {
+        if (const auto text = FormatColorText(*tickedFormat, color)) setName(n, *text);
+    }
+    store(n);
+}
+
 void SlotsModel::reset(int n) {
     ResetSlot(settings_, n);
     slots_.at(Index(n)) = Slot{};

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tintor {
@@ -27,6 +28,10 @@ public:
     void setName(int n, const std::string& name);
     // Stores slot n as it is shown into its two entries.
     void store(int n);
+    // Save: puts colour into slot n, named by its text in the ticked display format (a Visual
+    // Basic text with one more "&" at each end, so the caption shows it plain); with no format
+    // ticked the slot keeps its name. Then stores the slot.
+    void saveColor(int n, TColor color, std::optional<int> tickedFormat);
     // Empties slot n (white, "none") and its entries.
     void reset(int n);
     // Names group g and stores the name.

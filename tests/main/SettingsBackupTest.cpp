@@ -42,12 +42,7 @@ protected:
         for (std::size_t k = 0; k < failure.lines; ++k)
             bytes += settings[k] + "\r\n";
         WriteFileBytes(platform.settingsPath, bytes);
-        state = std::make_unique<SharedState>(platform);
-        main = std::make_unique<TMainForm>(*state);
-        main->Guard([this] { main->FormCreate(); });
-        saveForm = std::make_unique<TColorSaveForm>(*state, *main);
-        main->SetColorSaveForm(saveForm.get());
-        main->Guard([this] { saveForm->FormCreate(); });
+        CreateBoth();
         return bytes;
     }
     // A new run on the file as the last one left it.
@@ -55,12 +50,7 @@ protected:
         main->SetColorSaveForm(nullptr);
         saveForm.reset();
         main.reset();
-        state = std::make_unique<SharedState>(platform);
-        main = std::make_unique<TMainForm>(*state);
-        main->Guard([this] { main->FormCreate(); });
-        saveForm = std::make_unique<TColorSaveForm>(*state, *main);
-        main->SetColorSaveForm(saveForm.get());
-        main->Guard([this] { saveForm->FormCreate(); });
+        CreateBoth();
     }
 };
 

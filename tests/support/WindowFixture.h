@@ -84,12 +84,18 @@ protected:
         CreateMain();
     }
 
-    // Writes `settings` and builds both windows in the order of the program entry.
-    void StartBoth() {
-        StartMain();
+    // Builds both windows in the order of the program entry, on System.tri as it is.
+    void CreateBoth() {
+        CreateMain();
         saveForm = std::make_unique<TColorSaveForm>(*state, *main);
         main->SetColorSaveForm(saveForm.get());
         main->Guard([this] { saveForm->FormCreate(); });
+    }
+
+    // Writes `settings` and builds both windows in the order of the program entry.
+    void StartBoth() {
+        WriteSettingsFile();
+        CreateBoth();
     }
 
     std::string FileBytes() const { return ReadFileBytes(platform.settingsPath); }
