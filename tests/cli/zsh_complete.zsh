@@ -2,7 +2,7 @@
 # pseudo-terminal, with the completion functions of DIR, and prints "@@ LINE" and then each
 # candidate that the completion hands to compadd, one a line.
 zmodload zsh/zpty
-local dir=$1 line out
+local dir=$1 line out answer
 shift
 zpty z zsh -f -i
 zpty -w z "fpath=(${(q)dir} \$fpath); autoload -U compinit; compinit -u -D; PS1=''"
@@ -12,18 +12,26 @@ zpty -w z 'compadd () {
     local -a hits; builtin compadd -A hits "$@"; local h
     for h in $hits; do print -r -- "<<$h>>"; done
 }'
+# The completion of tintor says when it has finished, so that nothing more is typed while it
+# runs: keys waiting in the terminal make zsh cut a completion short.
+zpty -w z '_tintor_done () { _tintor "$@"; local status_=$?; print -r -- "==""done"; return status_ }'
+zpty -w z 'compdef _tintor_done tintor'
 zpty -w z "print -r -- '==''start'"
 zpty -r z out '*==start*'
-# A first completion loads the completion functions, which on a busy machine may still be going
-# on when the answer is read: it is made once here and not counted.
-zpty -w -n z "tintor -"$'\t'
-zpty -w z $'\C-u'"print -r -- '==''warm'"
-zpty -r z out '*==warm*'
-for line in "$@"; do
-    zpty -w -n z "$line"$'\t'
+# Types LINE and Tab, waits for the completion to finish, then clears the line; the answer is
+# everything the terminal showed meanwhile.
+complete_line () {
+    zpty -w -n z "$1"$'\t'
+    zpty -r z out '*==done*'
+    answer=$out
     zpty -w z $'\C-u'"print -r -- '==''end'"
     zpty -r z out '*==end*'
+}
+# A first completion loads the completion functions; it is made once here and not counted.
+complete_line "tintor -"
+for line in "$@"; do
+    complete_line "$line"
     print -r -- "@@ $line"
-    print -r -- $out | grep -o '<<[^>]*>>' | sed 's/^<<//; s/>>$//'
+    print -r -- $answer | grep -o '<<[^>]*>>' | sed 's/^<<//; s/>>$//'
 done
 zpty -d z
