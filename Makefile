@@ -30,7 +30,6 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTOR_TESTS=OFF -DTINTOR_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@bash bench/run.sh build-bench
-	@bash bench/cli_bench.sh build-bench
 
 # libFuzzer targets built by clang in their own tree, then each run for SECONDS_EACH seconds.
 fuzz:

@@ -145,7 +145,7 @@ long StatusKb(const char* key) {
 // line's start. Reported is how far the peak resident memory rises above what the process
 // held before the import (the kernel's peak is reset first; where it cannot be, the figure is
 // the rise above the peak so far, a lower bound).
-void BM_HugeLineImport(benchmark::State& state, const char* item, const char* name) {
+void BM_HugeLineImport(benchmark::State& state, QAction* MainControls::*item, const char* name) {
     Windows& w = Windows::Get();
     const QString path = w.dir.filePath(QString::fromLatin1(name));
     {
@@ -159,7 +159,7 @@ void BM_HugeLineImport(benchmark::State& state, const char* item, const char* na
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = std::max(StatusKb("VmRSS:"), 0L);
         w.platform.fileAnswers.push_back(path);
-        test::FindControl<QAction>(*w.main, item)->trigger();
+        (Ui(*w.main).*item)->trigger();
         Windows::Settle();
         riseMiB = std::max(riseMiB, static_cast<double>(StatusKb("VmHWM:") - before) / 1024.0);
     }
@@ -169,11 +169,11 @@ void BM_HugeLineImport(benchmark::State& state, const char* item, const char* na
     QFile::remove(path);
     state.counters["peak_rise_MiB"] = riseMiB;
 }
-BENCHMARK_CAPTURE(BM_HugeLineImport, design, "mnuInportDesine", "huge.tdd")
+BENCHMARK_CAPTURE(BM_HugeLineImport, design, &MainControls::mnuInportDesine, "huge.tdd")
     ->Name("import/HugeLineDesign")
     ->Iterations(1)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(BM_HugeLineImport, colours, "mnuPort", "huge.tud")
+BENCHMARK_CAPTURE(BM_HugeLineImport, colours, &MainControls::mnuPort, "huge.tud")
     ->Name("import/HugeLineColours")
     ->Iterations(1)
     ->Repetitions(3);
