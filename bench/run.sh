@@ -7,14 +7,15 @@
 #                                     CALLGRIND=0 to skip the instruction counts
 #
 # The start-up cases are the files bench/cases/*.sh, read in name order. Each calls one of
-#   window_case NAME --title TEXT [--floor CASE] [--limit RATIO] -- PROGRAM [ARGS...]
+#   window_case NAME --title TEXT [--floor CASE] [--limit RATIO[/RATIO/RATIO]] -- PROGRAM [ARGS...]
 #       a program whose window (title holding TEXT) is measured: exec to map, exec to first
 #       paint, peak memory 300 ms after the map, and under callgrind the instructions until
 #       the map and until the first paint;
-#   command_case NAME [--floor CASE] [--limit RATIO] -- PROGRAM [ARGS...]
+#   command_case NAME [--floor CASE] [--limit RATIO[/RATIO/RATIO]] -- PROGRAM [ARGS...]
 #       a program that ends by itself: exec to exit, peak memory, instructions.
 # Ratios are taken against the floor case (default: floortext for windows, corefloor for
-# commands); --limit makes each ratio a target. Every executable of the build root is copied
+# commands); --limit makes each ratio a target: one for all figures, or three for the wall
+# times, the instruction counts and the peak memory. Every executable of the build root is copied
 # with System.tri and TintHelp.hlp into one private directory, $app, so a case names its
 # program as "$app/NAME".
 set -euo pipefail
@@ -235,7 +236,14 @@ done
         for key in map_ms paint_ms exit_ms vmhwm_kb map_ir paint_ir exit_ir; do
             value=${figure["$name $key"]:-}
             [ -n "$value" ] || continue
-            echo "case $name ${case_kind[$name]} $floor ${case_limit[$name]} $key $value ${figure["$floor $key"]:--}"
+            # --limit WALL/INSTRUCTIONS/MEMORY: a limit for each kind of figure (one for all).
+            IFS=/ read -r wall_limit ir_limit memory_limit <<<"${case_limit[$name]}"
+            case $key in
+            *_ir) limit=${ir_limit:-$wall_limit} ;;
+            *_kb) limit=${memory_limit:-$wall_limit} ;;
+            *) limit=$wall_limit ;;
+            esac
+            echo "case $name ${case_kind[$name]} $floor $limit $key $value ${figure["$floor $key"]:--}"
         done
     done
 } >"$work/cases.txt"
@@ -314,7 +322,7 @@ END {
             row("SaveSettings median (CPU)", human(cpu[name]), "200 us", cpu[name] / 2e5, "1.00")
             info("  SaveSettings median (wall)", human(real[name]))
         } else if (name ~ /^picker\/FirstFrame\/1920\/1080\/1/) {
-            # The picker's start to the frozen screen shown, less the grab (X only).
+            # From the start of the picker to the frozen screen shown, less the grab (X only).
             row("picker start to frozen screen, 1920x1080", human(real[name]), "100 ms", real[name] / 1e8, "1.00")
         } else if (name ~ /^picker\/PointerMove/) {
             row(name " repaint, 3840x2160 @2", human(real[name]), "4 ms", real[name] / 4e6, "1.00")

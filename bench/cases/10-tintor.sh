@@ -1,2 +1,2 @@
 # TINTOR's start-up: the main window from exec to its map and to its first paint.
-window_case tintor --title TINTOR --floor floortext --limit 1.10 -- "$app/tintor"
+window_case tintor --title TINTOR --floor floortext --limit 1.10/1.05/1.05 -- "$app/tintor"
