@@ -328,7 +328,7 @@ void TColorSaveForm::ApplyDesignDetails() {
         Swatch(n)->SetBevel(ColorPanel::NoBevel, ColorPanel::Lowered);
     // Slot names are colour codes in a 73-pixel panel: the largest size up to the window's own
     // at which every code is shown whole inside the bevel.
-    const QFont nameFont = FittedFont(font(), 73 - 2, &WidestColourTexts);
+    const QFont nameFont = FittedFont(font(), 73 - 2, "colour codes", &WidestColourTexts);
     for (int n = 1; n <= 12; ++n)
         ColorNameOf(n)->setFont(nameFont);
 

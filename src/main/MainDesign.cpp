@@ -160,7 +160,8 @@ void TMainForm::CreateControls() {
     CopyEdit->setTextMargins(0, 0, 0, 0);
     // The designed 13 pixels cut most colour codes off in a 73-pixel box: the largest size up
     // to it at which every code is shown whole.
-    CopyEdit->setFont(FittedFont(DesignFont(13), LineEditTextWidth(CopyEdit), &WidestColourTexts));
+    CopyEdit->setFont(FittedFont(DesignFont(13), LineEditTextWidth(CopyEdit), "colour codes",
+                                 &WidestColourTexts));
     CopyEdit->SetAutoSelect(false);
     SetBackgroundColor(CopyEdit, WindowBack);
 }

@@ -6,6 +6,7 @@
 #include "picker/ScreenPicker.h"
 #include "platform/DisplayCheck.h"
 #include "platform/FirstPaint.h"
+#include "platform/FittedSizes.h"
 #include "platform/GlobalShortcutPortal.h"
 #include "platform/InstanceRequests.h"
 #include "platform/Pictures.h"
@@ -69,6 +70,8 @@ int tintor::RunWindows(int argc, char** argv) {
         return 1;
     }
 
+    // Font sizes fitted at an earlier start are taken again instead of measured.
+    tintor::SetFittedSizesFile(tintor::FittedSizesPathFor(platform.SettingsPath()));
     tintor::SharedState state(platform);
     tintor::TMainForm mainForm(state);
     mainForm.Guard([&] { mainForm.FormCreate(); });

@@ -58,7 +58,7 @@ QFont RowFont(Row row, int width, const QString& hint = {}) {
     QFont font;
     switch (row) {
     case Row::Code:
-        font = FittedFont(designed, width, &WidestColourTexts);
+        font = FittedFont(designed, width, "colour codes", &WidestColourTexts);
         break;
     case Row::Place:
         font =

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 
 class QLineEdit;
 
@@ -15,8 +16,8 @@ namespace tintor {
 QFont DesignFont(int pixelHeight, bool bold = false);
 
 // The texts a colour code box must show whole: the widest text of every notation in this font
-// (each digit chosen as the widest the notation allows) and seven of the font's widest
-// full-width characters.
+// (each digit chosen as the widest the notation allows, by the digits' advances) and seven of the
+// font's widest full-width characters.
 QStringList WidestColourTexts(const QFont& font);
 
 // Whether every text fits in width pixels at this font: its advance and its ink, on a screen of
@@ -25,9 +26,12 @@ bool TextsFit(const QFont& font, const QStringList& texts, qreal width, qreal sc
 
 // The font at the largest pixel size from its own down to minimum at which the texts fit in
 // width at every scale factor of ScaleFactors(); at minimum when none does. textsFor gives the
-// texts to measure at each size (the widest digit may change with the size).
+// texts to measure at each size (the widest digit may change with the size); textsName names
+// them for the sizes remembered across starts (FittedSizes.h), where a size measured before in
+// the same font is taken without measuring again.
 using TextsForFont = std::function<QStringList(const QFont&)>;
-QFont FittedFont(const QFont& designed, qreal width, const TextsForFont& textsFor, int minimum = 6);
+QFont FittedFont(const QFont& designed, qreal width, std::string_view textsName,
+                 const TextsForFont& textsFor, int minimum = 6);
 QFont FittedFont(const QFont& designed, qreal width, const QStringList& texts, int minimum = 6);
 
 // The scale factors a desktop may run the program at.
