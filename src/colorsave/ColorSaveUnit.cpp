@@ -92,8 +92,32 @@ void TColorSaveForm::ConnectHandlers() {
 
 // --- Set-up ---
 
-void TColorSaveForm::FormCreate() {
+void StartSavedColours(SharedState& state, MainWindowLink& main) {
+    if (state.savedColoursStarted) return;
+    state.savedColoursStarted = true;
     // A bad entry is a failed load of System.tri as well: the main window keeps the file.
+    try {
+        // 1. The main window's stored style takes effect here.
+        main.ApplyStayOnTop(MainStaysOnTop(state.Settings));
+        // 2. Slots, then group names (page captions, combo box items); a bad colour text stops
+        // the set-up at that slot.
+        state.savedSlots.load();
+    } catch (const std::exception& error) {
+        state.savedColoursFailed = true;
+        state.StartupFailed(error);
+    }
+}
+
+void TColorSaveForm::FormCreate() {
+    // Slots read before this window was built changed the model without it: shown now.
+    if (state_.savedColoursStarted) {
+        for (int n = 1; n <= 12; ++n)
+            ShowSlot(n);
+        for (int g = 1; g <= 3; ++g)
+            ShowGroupNameChange(g);
+    }
+    StartSavedColours(state_, main_);
+    if (state_.savedColoursFailed) return;
     try {
         FormCreateSteps();
     } catch (const std::exception& error) {
@@ -103,13 +127,6 @@ void TColorSaveForm::FormCreate() {
 
 void TColorSaveForm::FormCreateSteps() {
     const SettingsArray& settings = state_.Settings;
-
-    // 1. The main window's stored style takes effect here.
-    main_.ApplyStayOnTop(MainStaysOnTop(settings));
-
-    // 2. Slots, then group names (page captions, combo box items); a bad colour text stops
-    // the set-up at that slot.
-    state_.savedSlots.load();
 
     // 3. Group names into the name fields.
     for (int g = 1; g <= 3; ++g)

@@ -34,6 +34,12 @@ namespace tintor {
 
 class ContrastView;
 
+// The saved colours' part of the program's start, which needs no window: the main window's
+// stored style (through the link), then the slots and group names read from the settings. A bad
+// entry stops the steps there and goes to the start-up error box. Runs once per state; the
+// window runs it from FormCreate when it comes first.
+void StartSavedColours(SharedState& state, MainWindowLink& main);
+
 class TColorSaveForm : public QWidget, private ColorSaveControls {
     Q_OBJECT
 public:
@@ -41,9 +47,9 @@ public:
     TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget* parent = nullptr);
     ~TColorSaveForm() override;
 
-    // Applies the shared settings: the main window's stored style (through the link), the
-    // slots, the group names and this window's style; every hint then shows on its status
-    // line. A bad entry stops the set-up there and goes to the start-up error box.
+    // Applies the shared settings: StartSavedColours unless it ran, then (unless it stopped at
+    // a bad entry) the group names and this window's style; every hint then shows on its
+    // status line.
     void FormCreate();
 
 protected:

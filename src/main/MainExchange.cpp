@@ -39,8 +39,8 @@ private:
 } // namespace
 
 void TMainForm::mnuPortClick(QObject* sender) {
-    // The slots are read by the saved colours window's set-up: without it there are none.
-    const bool slotsShown = ColorSaveForm != nullptr;
+    // The slots are read by the saved colours' start-up steps: without them there are none.
+    const bool slotsShown = state_.savedColoursStarted;
     SlotsModel& savedSlots = state_.savedSlots;
     switch (TagOf(sender)) {
     case 0: { // import a user colour file

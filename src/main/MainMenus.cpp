@@ -304,6 +304,7 @@ void TMainForm::mnuPasteClick() {
 // --- Saved colours window ---
 
 void TMainForm::mnuCSFShowClick() {
+    if (!ColorSaveForm && ColorSaveFormMaker) ColorSaveForm = ColorSaveFormMaker();
     if (!ColorSaveForm) return;
     const int L = x();
     const int T = y();

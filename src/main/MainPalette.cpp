@@ -31,8 +31,8 @@ std::string LocalPath(const QString& fileName) {
 } // namespace
 
 void TMainForm::mnuPaletteClick(QObject* sender) {
-    // The slots are read by the saved colours window's set-up: without it there are none.
-    if (!ColorSaveForm) return;
+    // The slots are read by the saved colours' start-up steps: without them there are none.
+    if (!state_.savedColoursStarted) return;
     SlotsModel& savedSlots = state_.savedSlots;
     const int tag = TagOf(sender);
 

@@ -44,6 +44,10 @@ public:
     void FormCreate();
     // The saved colours window, created after this one by the program entry (or none).
     void SetColorSaveForm(TColorSaveForm* form) { ColorSaveForm = form; }
+    // Or how to build it when it is first needed: the program builds it only when it is opened.
+    void SetColorSaveFormMaker(std::function<TColorSaveForm*()> maker) {
+        ColorSaveFormMaker = std::move(maker);
+    }
     // Runs a handler through the error box guard.
     void Guard(const std::function<void()>& handler) { state_.Guard(handler); }
     // The close-time step: stores the position (or, after "DefaultAll", the reset values) and
@@ -185,6 +189,7 @@ private:
     QString& SDFileName;
 
     TColorSaveForm* ColorSaveForm = nullptr;
+    std::function<TColorSaveForm*()> ColorSaveFormMaker;
     // Made on first use; a child window, so it goes with this one.
     HistoryWindow* historyWindow_ = nullptr;
     // Set by "DefaultAll": the close stores the reset values instead of the position.

@@ -77,13 +77,16 @@ int tintor::RunWindows(int argc, char** argv) {
     mainForm.Guard([&] { mainForm.FormCreate(); });
     mainForm.show();
 
-    // The saved colours window is built hidden once the main window's first paint is on the
-    // screen, so the main window appears without waiting for it.
+    // The saved colours' start-up steps (the slots read, a bad one reported) run once the main
+    // window's first paint is on the screen, so the main window appears without waiting for
+    // them; their window is built when it is first opened.
     std::unique_ptr<tintor::TColorSaveForm> colorSaveForm;
-    tintor::AfterFirstPaint(&mainForm, [&] {
+    tintor::AfterFirstPaint(
+        &mainForm, [&] { mainForm.Guard([&] { tintor::StartSavedColours(state, mainForm); }); });
+    mainForm.SetColorSaveFormMaker([&] {
         colorSaveForm = std::make_unique<tintor::TColorSaveForm>(state, mainForm);
-        mainForm.SetColorSaveForm(colorSaveForm.get());
         mainForm.Guard([&] { colorSaveForm->FormCreate(); });
+        return colorSaveForm.get();
     });
 
     std::unique_ptr<tintor::GlobalShortcutPortal> globalShortcut;

@@ -37,6 +37,10 @@ public:
     WindowDesignModel design{Settings};
     // The colours that became current, kept in History.txt (read when first needed).
     HistoryModel history;
+    // Whether the saved colours' start-up steps ran (StartSavedColours): the slots are read.
+    // When they stopped at a bad entry, the saved colours window's own set-up stops too.
+    bool savedColoursStarted = false;
+    bool savedColoursFailed = false;
     // The shared file dialogs offer the name last chosen in each.
     QString ODFileName;
     QString SDFileName;

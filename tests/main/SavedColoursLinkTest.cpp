@@ -111,5 +111,42 @@ TEST_F(SavedColoursLink, MainWindowHintsReachTheStatusLine) {
     EXPECT_FALSE(save.StatusBar->text().isEmpty());
 }
 
+// As the program starts: the saved colours' start-up steps without their window, which is
+// built when it is first opened. Until then the slots are read all the same: exports hold them.
+TEST_F(SavedColoursLink, TheWindowIsBuiltWhenFirstOpenedAndTheSlotsAreReadBefore) {
+    Set({{idx::MainStyle, "StayOnTop"},
+         {idx::SlotColor0 + 2, "$00FF8000"},
+         {idx::SlotName0 + 2, "#0080FF"},
+         {idx::GroupName0 + 1, "Mine"}});
+    StartMain();
+    StartSavedColours(*state, *main);
+    EXPECT_TRUE(Ui(*main).mnuWindowPos->isChecked());
+    EXPECT_EQ(state->savedSlots.color(2), 0x00FF8000);
+
+    platform.fileAnswers = {QString::fromStdString(Path("early.gpl"))};
+    Ui(*main).mnuExportPalette->trigger();
+    EXPECT_NE(ReadFileBytes(Path("early.gpl")).find("0 128 255\t#0080FF"), std::string::npos)
+        << ReadFileBytes(Path("early.gpl"));
+
+    int builds = 0;
+    main->SetColorSaveFormMaker([&] {
+        ++builds;
+        saveForm = std::make_unique<TColorSaveForm>(*state, *main);
+        main->Guard([this] { saveForm->FormCreate(); });
+        return saveForm.get();
+    });
+    EXPECT_EQ(builds, 0);
+    for (int open = 0; open < 2; ++open)
+        Ui(*main).mnuCSFShow->trigger();
+    EXPECT_EQ(builds, 1);
+    ASSERT_TRUE(saveForm->isVisible());
+    EXPECT_EQ(Ui(*saveForm).Swatch(2)->Color(), 0x00FF8000);
+    EXPECT_EQ(Ui(*saveForm).ColorNameOf(2)->Caption(), "#0080FF");
+    EXPECT_EQ(Ui(*saveForm).PageControl1->tabText(0), "Mine");
+    EXPECT_EQ(Ui(*saveForm).cb_html->currentText(), U("Mine の色を使用する"));
+    // The steps ran once: the main window's style was not applied a second time.
+    EXPECT_EQ(platform.CallsStartingWith("SetStayOnTop: MainForm").size(), 1u);
+}
+
 } // namespace
 } // namespace tintor::test
