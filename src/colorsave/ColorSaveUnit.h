@@ -46,6 +46,10 @@ public:
     // line. A bad entry stops the set-up there and goes to the start-up error box.
     void FormCreate();
 
+    // The group (1..3) the HTML test page is written from: the combo box's item, the first
+    // group after the user has typed into its text.
+    int HtmlPageGroup() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +119,11 @@ private:
     void AddContrastCheck();
     void UpdateContrastCheck();
     ContrastView* contrastView_ = nullptr;
+    // The context menu of the Option1 page: its one item opens the group's test page in the
+    // history window's page "見え方" (ContrastView.cpp).
+    void AddPageGroupItem();
+    QMenu* PMpage = nullptr;
+    QAction* mnuPageGroupCheck = nullptr;
 
     SharedState& state_;
     MainWindowLink& main_;

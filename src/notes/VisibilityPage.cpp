@@ -13,9 +13,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -103,7 +106,8 @@ QGroupBox* VisibilityPage::CreatePairBox() {
     swapButton_->setObjectName("SwapButton");
     swapButton_->setToolTip(QStringLiteral("文字色と背景色を入れ替えます"));
     connect(swapButton_, &QPushButton::clicked, this, &VisibilityPage::Swap);
-    pairGrid->addWidget(swapButton_, 0, 4, 2, 1);
+    pairGrid->addWidget(swapButton_, 0, 3, 4, 1);
+    pairGrid->setColumnStretch(2, 1);
     return pairBox;
 }
 
@@ -157,7 +161,10 @@ QGroupBox* VisibilityPage::CreateSimulationBox() {
     severityCaption->setBuddy(severity_);
     severityLabel_ = new QLabel;
     severityLabel_->setObjectName("SeverityLabel");
-    connect(severity_, &QSlider::valueChanged, this, [this] { Update(); });
+    connect(severity_, &QSlider::valueChanged, this, [this](int percent) {
+        Update();
+        emit severityChanged(percent);
+    });
     auto* severityRow = new QHBoxLayout;
     severityRow->addWidget(severityCaption);
     severityRow->addWidget(severity_, 1);
@@ -203,6 +210,7 @@ VisibilityPage::~VisibilityPage() {
 
 VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, bool forText,
                                                        QGridLayout* grid, int row) {
+    // Two lines per colour: the colour with its text box, then where else it can come from.
     ColorInput input;
     auto* label = new QLabel(caption);
     input.swatch = new QLabel;
@@ -214,25 +222,69 @@ VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, b
     input.edit->setToolTip(QStringLiteral(
         "色のテキスト (#RRGGBB, RRR,GGG,BBB, clRed, rgb(…), CSS の色名など) を入力して Enter"));
     label->setBuddy(input.edit);
+    const QString prefix = forText ? QStringLiteral("Text") : QStringLiteral("Background");
     auto* current = new QPushButton(QStringLiteral("現在の色"));
-    current->setObjectName(forText ? "TextFromCurrent" : "BackgroundFromCurrent");
+    current->setObjectName(prefix + "FromCurrent");
     current->setToolTip(QStringLiteral("メイン画面の現在の色を使います"));
+    auto* saved = new QPushButton(QStringLiteral("作成した色"));
+    saved->setObjectName(prefix + "FromSlot");
+    saved->setToolTip(QStringLiteral("作成した色の保存と管理に保存した色から選びます"));
+    auto* savedMenu = new QMenu(saved);
+    savedMenu->setObjectName(prefix + "SlotMenu");
+    saved->setMenu(savedMenu);
+    auto* pick = new QPushButton(QStringLiteral("画面から拾う"));
+    pick->setObjectName(prefix + "FromScreen");
+    pick->setToolTip(QStringLiteral("画面上の色を拡大鏡で拾います"));
     input.note = new QLabel;
-    input.note->setObjectName(forText ? "TextColorNote" : "BackgroundColorNote");
+    input.note->setObjectName(prefix + "ColorNote");
     connect(input.edit, &QLineEdit::editingFinished, this, [this, forText] { ReadInput(forText); });
     connect(current, &QPushButton::clicked, this, [this, forText] {
-        if (!currentColor_) return;
-        if (forText)
-            SetTextColor(currentColor_());
-        else
-            SetBackgroundColor(currentColor_());
+        if (currentColor_) UseColor(forText, currentColor_());
     });
-    grid->addWidget(label, row, 0);
-    grid->addWidget(input.swatch, row, 1);
-    grid->addWidget(input.edit, row, 2);
-    grid->addWidget(current, row, 3);
-    grid->addWidget(input.note, row, 5);
+    connect(savedMenu, &QMenu::aboutToShow, this,
+            [this, savedMenu, forText] { FillSavedColorMenu(savedMenu, forText); });
+    connect(pick, &QPushButton::clicked, this, [this, forText] {
+        if (!pick_) return;
+        if (const std::optional<TColor> color = pick_()) UseColor(forText, *color);
+    });
+    auto* sources = new QHBoxLayout;
+    sources->addWidget(current);
+    sources->addWidget(saved);
+    sources->addWidget(pick);
+    sources->addWidget(input.note, 1);
+    grid->addWidget(label, 2 * row, 0);
+    grid->addWidget(input.swatch, 2 * row, 1);
+    grid->addWidget(input.edit, 2 * row, 2);
+    grid->addLayout(sources, 2 * row + 1, 2);
     return input;
+}
+
+void VisibilityPage::FillSavedColorMenu(QMenu* menu, bool forText) {
+    menu->clear();
+    const std::vector<SavedColor> colors = savedColors_ ? savedColors_() : std::vector<SavedColor>{};
+    if (colors.empty()) {
+        menu->addAction(QStringLiteral("(保存した色はありません)"))->setEnabled(false);
+        return;
+    }
+    int n = 0;
+    for (const SavedColor& saved : colors) {
+        ++n;
+        QPixmap swatch(16, 16);
+        swatch.fill(ToQColor(saved.color));
+        QAction* item = menu->addAction(QIcon(swatch), saved.label);
+        item->setObjectName(QStringLiteral("mnuPairSlot%1").arg(n));
+        const TColor color = saved.color;
+        connect(item, &QAction::triggered, this,
+                [this, forText, color] { UseColor(forText, color); });
+        if (n % 4 == 0 && n < static_cast<int>(colors.size())) menu->addSeparator();
+    }
+}
+
+void VisibilityPage::UseColor(bool forText, TColor color) {
+    if (forText)
+        SetTextColor(color);
+    else
+        SetBackgroundColor(color);
 }
 
 int VisibilityPage::SeverityPercent() const {
@@ -265,6 +317,14 @@ void VisibilityPage::SetCurrentColorSource(std::function<TColor()> source) {
     currentColor_ = std::move(source);
 }
 
+void VisibilityPage::SetSavedColorSource(std::function<std::vector<SavedColor>()> source) {
+    savedColors_ = std::move(source);
+}
+
+void VisibilityPage::SetPickSource(std::function<std::optional<TColor>()> source) {
+    pick_ = std::move(source);
+}
+
 void VisibilityPage::ReadInput(bool forText) {
     ColorInput& input = forText ? textInput_ : backgroundInput_;
     const TColor shown = forText ? text_ : background_;
@@ -276,10 +336,7 @@ void VisibilityPage::ReadInput(bool forText) {
         return;
     }
     input.note->clear();
-    if (forText)
-        SetTextColor(*color);
-    else
-        SetBackgroundColor(*color);
+    UseColor(forText, *color);
 }
 
 void VisibilityPage::Update() {

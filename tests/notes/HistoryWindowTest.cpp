@@ -5,6 +5,7 @@
 #include "colour/Notation.h"
 #include "colour/NotationTemplate.h"
 #include "settings/TextFile.h"
+#include "state/SlotsModel.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestText.h"
 
@@ -32,6 +33,19 @@ public:
     void SetColor(TColor color) override { setColors.push_back(color); }
     void SaveToSlot(int n, TColor color) override { savedSlots.emplace_back(n, color); }
     QString SlotLabel(int n) const override { return QStringLiteral("slot %1").arg(n); }
+
+    SettingsArray settings{};
+    SlotsModel slotsModel{settings};
+    int pageGroup = 1;
+    // What the next pick gives; every pick asked for is counted.
+    std::optional<TColor> nextPick;
+    int picks = 0;
+    const SlotsModel& SavedSlots() const override { return slotsModel; }
+    int PageGroup() const override { return pageGroup; }
+    std::optional<TColor> PickColor() override {
+        ++picks;
+        return nextPick;
+    }
 };
 
 class HistoryWindowTest : public ::testing::Test {
