@@ -101,7 +101,7 @@ void TColorSaveForm::AddPageGroupItem() {
     PMpage->setObjectName("PMpage");
     mnuPageGroupCheck = PMpage->addAction(U("見え方で確かめる(&V)"));
     mnuPageGroupCheck->setObjectName("mnuPageGroupCheck");
-    SetHint(mnuPageGroupCheck, U("選んだグループの色が、色覚によってどう見えるかを確かめます"));
+    SetHint(mnuPageGroupCheck, U("選んだグループの見え方を色覚ごとに確かめます"));
     HintTracker::Instance().WatchMenu(PMpage);
     TabSheet3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TabSheet3, &QWidget::customContextMenuRequested, this,

@@ -112,6 +112,8 @@ PageGroupView::PageGroupView(QWidget* parent) : QWidget(parent) {
         Row& row = rows_[static_cast<std::size_t>(v)];
         const QString id = QString::fromLatin1(Visions[v].id);
         auto* caption = new QLabel(QString::fromUtf8(Visions[v].caption));
+        // Each row's caption stands apart from the figures of the row above.
+        if (v > 0) caption->setContentsMargins(0, 6, 0, 0);
         // The page: its background with the three samples on it, like a strip of the page.
         row.page = new QFrame;
         row.page->setObjectName("PageGroup_" + id);
@@ -182,7 +184,9 @@ PageGroupView::PageColors PageGroupView::ShownColors(int vision) const {
 
 QString PageGroupView::FigureText(int vision, int sample) const {
     if (vision < 0 || vision >= VisionCount || sample < 0 || sample >= SampleCount) return {};
-    return rows_[static_cast<std::size_t>(vision)].figures[static_cast<std::size_t>(sample)]->text();
+    return rows_[static_cast<std::size_t>(vision)]
+        .figures[static_cast<std::size_t>(sample)]
+        ->text();
 }
 
 void PageGroupView::Update() {
@@ -198,10 +202,9 @@ void PageGroupView::Update() {
         Row& row = rows_[static_cast<std::size_t>(v)];
         for (std::size_t i = 0; i < page.size(); ++i) {
             const TColor color = page[i] & 0xFFFFFF;
-            row.shown[i] = vision.simulated
-                               ? SimulateDeficiency(color, vision.kind,
-                                                    vision.graded ? severity : 1.0)
-                               : color;
+            row.shown[i] = vision.simulated ? SimulateDeficiency(color, vision.kind,
+                                                                 vision.graded ? severity : 1.0)
+                                            : color;
         }
         QPalette pagePalette = row.page->palette();
         pagePalette.setColor(QPalette::Window, ToQColor(row.shown[0]));
@@ -214,7 +217,8 @@ void PageGroupView::Update() {
             const ContrastCheck check = CheckContrast(color, row.shown[0]);
             row.figures[s]->setText(
                 QStringLiteral("%1:1 %2  Lc %3")
-                    .arg(QString::fromStdString(RatioText(check)), QString::fromUtf8(LevelMark(check)),
+                    .arg(QString::fromStdString(RatioText(check)),
+                         QString::fromUtf8(LevelMark(check)),
                          QString::fromStdString(ApcaText(ApcaContrast(color, row.shown[0])))));
         }
     }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -106,7 +107,7 @@ QGroupBox* VisibilityPage::CreatePairBox() {
     swapButton_->setObjectName("SwapButton");
     swapButton_->setToolTip(QStringLiteral("文字色と背景色を入れ替えます"));
     connect(swapButton_, &QPushButton::clicked, this, &VisibilityPage::Swap);
-    pairGrid->addWidget(swapButton_, 0, 3, 4, 1);
+    pairGrid->addWidget(swapButton_, 0, 6, 2, 1);
     pairGrid->setColumnStretch(2, 1);
     return pairBox;
 }
@@ -210,7 +211,7 @@ VisibilityPage::~VisibilityPage() {
 
 VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, bool forText,
                                                        QGridLayout* grid, int row) {
-    // Two lines per colour: the colour with its text box, then where else it can come from.
+    // One line per colour: the colour with its text box, then where else it can come from.
     ColorInput input;
     auto* label = new QLabel(caption);
     input.swatch = new QLabel;
@@ -247,21 +248,22 @@ VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, b
         if (!pick_) return;
         if (const std::optional<TColor> color = pick_()) UseColor(forText, *color);
     });
-    auto* sources = new QHBoxLayout;
-    sources->addWidget(current);
-    sources->addWidget(saved);
-    sources->addWidget(pick);
-    sources->addWidget(input.note, 1);
-    grid->addWidget(label, 2 * row, 0);
-    grid->addWidget(input.swatch, 2 * row, 1);
-    grid->addWidget(input.edit, 2 * row, 2);
-    grid->addLayout(sources, 2 * row + 1, 2);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(input.swatch, row, 1);
+    grid->addWidget(input.edit, row, 2);
+    grid->addWidget(current, row, 3);
+    grid->addWidget(saved, row, 4);
+    grid->addWidget(pick, row, 5);
+    // The note shows below the pair only while it has something to say.
+    input.note->hide();
+    grid->addWidget(input.note, 2 + row, 2, 1, 4);
     return input;
 }
 
 void VisibilityPage::FillSavedColorMenu(QMenu* menu, bool forText) {
     menu->clear();
-    const std::vector<SavedColor> colors = savedColors_ ? savedColors_() : std::vector<SavedColor>{};
+    const std::vector<SavedColor> colors =
+        savedColors_ ? savedColors_() : std::vector<SavedColor>{};
     if (colors.empty()) {
         menu->addAction(QStringLiteral("(保存した色はありません)"))->setEnabled(false);
         return;
@@ -269,8 +271,13 @@ void VisibilityPage::FillSavedColorMenu(QMenu* menu, bool forText) {
     int n = 0;
     for (const SavedColor& saved : colors) {
         ++n;
+        // A framed swatch, so white shows on a white menu too.
         QPixmap swatch(16, 16);
         swatch.fill(ToQColor(saved.color));
+        QPainter frame(&swatch);
+        frame.setPen(QColor(128, 128, 128));
+        frame.drawRect(0, 0, 15, 15);
+        frame.end();
         QAction* item = menu->addAction(QIcon(swatch), saved.label);
         item->setObjectName(QStringLiteral("mnuPairSlot%1").arg(n));
         const TColor color = saved.color;
@@ -333,9 +340,11 @@ void VisibilityPage::ReadInput(bool forText) {
     if (!color) {
         // The pair stays as it was; the text stays for the user to correct.
         input.note->setText(QStringLiteral("色として読めません"));
+        input.note->show();
         return;
     }
     input.note->clear();
+    input.note->hide();
     UseColor(forText, *color);
 }
 
@@ -345,6 +354,7 @@ void VisibilityPage::Update() {
         Paint(input->swatch, color, color);
         input->edit->setText(Html(color));
         input->note->clear();
+        input->note->hide();
     }
 
     const ContrastCheck check = CheckContrast(text_, background_);
