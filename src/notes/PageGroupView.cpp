@@ -3,9 +3,9 @@
 #include "notes/PageGroupView.h"
 
 #include "colour/Apca.h"
-#include "colour/ColorTextAnalysis.h"
 #include "colour/Contrast.h"
 #include "colour/VisionSimulation.h"
+#include "notes/VisibilityColors.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -17,21 +17,10 @@
 #include <QPalette>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <cstdint>
 
 namespace tintor {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-    const auto bits = static_cast<std::uint32_t>(color);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
-
-QString Html(TColor color) {
-    return QString::fromStdString(*FormatColorText(FormatHtml, color));
-}
 
 struct Vision {
     const char* id; // for object names
@@ -72,7 +61,20 @@ const char* LevelMark(const ContrastCheck& check) {
 
 PageGroupView::PageGroupView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
+    CreateHead(layout);
+    layout->addLayout(CreateRows());
+    layout->addStretch(1);
 
+    connect(selector_, &QComboBox::currentIndexChanged, this, [this] { Update(); });
+    connect(severity_, &QSlider::valueChanged, this, [this](int percent) {
+        Update();
+        emit severityChanged(percent);
+    });
+    colors_.fill({clWhite, clWhite, clWhite, clWhite});
+    Update();
+}
+
+void PageGroupView::CreateHead(QVBoxLayout* layout) {
     selector_ = new QComboBox;
     selector_->setObjectName("PageGroupSelector");
     selector_->setToolTip(QStringLiteral("html 変換に使うグループを選びます"));
@@ -105,7 +107,9 @@ PageGroupView::PageGroupView(QWidget* parent) : QWidget(parent) {
     severityRow->addWidget(severity_, 1);
     severityRow->addWidget(severityLabel_);
     layout->addLayout(severityRow);
+}
 
+QGridLayout* PageGroupView::CreateRows() {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
     for (int v = 0; v < VisionCount; ++v) {
@@ -140,16 +144,7 @@ PageGroupView::PageGroupView(QWidget* parent) : QWidget(parent) {
     }
     for (int s = 0; s < SampleCount; ++s)
         grid->setColumnStretch(s, 1);
-    layout->addLayout(grid);
-    layout->addStretch(1);
-
-    connect(selector_, &QComboBox::currentIndexChanged, this, [this] { Update(); });
-    connect(severity_, &QSlider::valueChanged, this, [this](int percent) {
-        Update();
-        emit severityChanged(percent);
-    });
-    colors_.fill({clWhite, clWhite, clWhite, clWhite});
-    Update();
+    return grid;
 }
 
 void PageGroupView::SetGroups(const std::array<QString, 3>& names,
@@ -192,8 +187,9 @@ QString PageGroupView::FigureText(int vision, int sample) const {
 void PageGroupView::Update() {
     const int group = selector_->currentIndex() < 0 ? 1 : selector_->currentIndex() + 1;
     const PageColors& page = colors_[static_cast<std::size_t>(group - 1)];
-    codes_->setText(QStringLiteral("背景 %1   文字 %2   リンク %3   訪問済 %4")
-                        .arg(Html(page[0]), Html(page[1]), Html(page[2]), Html(page[3])));
+    codes_->setText(
+        QStringLiteral("背景 %1   文字 %2   リンク %3   訪問済 %4")
+            .arg(HtmlCode(page[0]), HtmlCode(page[1]), HtmlCode(page[2]), HtmlCode(page[3])));
     severityLabel_->setText(QString::number(severity_->value()) + " %");
     const double severity = severity_->value() / 100.0;
 
@@ -207,12 +203,12 @@ void PageGroupView::Update() {
                                             : color;
         }
         QPalette pagePalette = row.page->palette();
-        pagePalette.setColor(QPalette::Window, ToQColor(row.shown[0]));
+        pagePalette.setColor(QPalette::Window, VisibleColor(row.shown[0]));
         row.page->setPalette(pagePalette);
         for (std::size_t s = 0; s < SampleCount; ++s) {
             const TColor color = row.shown[s + 1];
             QPalette palette = row.samples[s]->palette();
-            palette.setColor(QPalette::WindowText, ToQColor(color));
+            palette.setColor(QPalette::WindowText, VisibleColor(color));
             row.samples[s]->setPalette(palette);
             const ContrastCheck check = CheckContrast(color, row.shown[0]);
             row.figures[s]->setText(

@@ -11,8 +11,10 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QSlider;
+class QVBoxLayout;
 
 namespace tintor {
 
@@ -53,6 +55,9 @@ private:
         PageColors shown{};
     };
 
+    // The group selector, the group's codes and the severity; then a row for each vision.
+    void CreateHead(QVBoxLayout* layout);
+    QGridLayout* CreateRows();
     void Update();
 
     std::array<PageColors, 3> colors_{};

@@ -7,6 +7,7 @@
 #include "colour/Contrast.h"
 #include "colour/CssColor.h"
 #include "colour/VisionSimulation.h"
+#include "notes/VisibilityColors.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,20 +32,10 @@ namespace tintor {
 
 namespace {
 
-QColor ToQColor(TColor color) {
-    const auto bits = static_cast<std::uint32_t>(color);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
-
-QString Html(TColor color) {
-    return QString::fromStdString(*FormatColorText(FormatHtml, color));
-}
-
 void Paint(QLabel* label, TColor text, TColor background) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, VisibleColor(text));
+    palette.setColor(QPalette::Window, VisibleColor(background));
     label->setPalette(palette);
 }
 
@@ -273,7 +264,7 @@ void VisibilityPage::FillSavedColorMenu(QMenu* menu, bool forText) {
         ++n;
         // A framed swatch, so white shows on a white menu too.
         QPixmap swatch(16, 16);
-        swatch.fill(ToQColor(saved.color));
+        swatch.fill(VisibleColor(saved.color));
         QPainter frame(&swatch);
         frame.setPen(QColor(128, 128, 128));
         frame.drawRect(0, 0, 15, 15);
@@ -335,7 +326,7 @@ void VisibilityPage::SetPickSource(std::function<std::optional<TColor>()> source
 void VisibilityPage::ReadInput(bool forText) {
     ColorInput& input = forText ? textInput_ : backgroundInput_;
     const TColor shown = forText ? text_ : background_;
-    if (input.edit->text() == Html(shown)) return;
+    if (input.edit->text() == HtmlCode(shown)) return;
     const std::optional<TColor> color = ReadColorText(input.edit->text().trimmed());
     if (!color) {
         // The pair stays as it was; the text stays for the user to correct.
@@ -352,7 +343,7 @@ void VisibilityPage::Update() {
     for (ColorInput* input : {&textInput_, &backgroundInput_}) {
         const TColor color = input == &textInput_ ? text_ : background_;
         Paint(input->swatch, color, color);
-        input->edit->setText(Html(color));
+        input->edit->setText(HtmlCode(color));
         input->note->clear();
         input->note->hide();
     }
@@ -391,7 +382,7 @@ void VisibilityPage::Update() {
         Paint(simulations_[i].sample, text, background);
         simulations_[i].figures->setText(
             QStringLiteral("%1 / %2  比 %3:1  Lc %4")
-                .arg(Html(text), Html(background),
+                .arg(HtmlCode(text), HtmlCode(background),
                      QString::fromStdString(RatioText(CheckContrast(text, background))),
                      QString::fromStdString(ApcaText(ApcaContrast(text, background)))));
     }
