@@ -1,7 +1,8 @@
 // What the saved colours window needs from the main window, and nothing more: the text box's
 // bytes, putting a colour with its text into the main window, the main window's stay-on-top
-// style at start-up, and showing a group's test page in the history window. The main window implements it; the current colour and the
-// ticked display format are read from the current-colour model.
+// style at start-up, and showing a group's test page in the history window. The main window
+// implements it; the current colour and the ticked display format are read from the
+// current-colour model.
 #pragma once
 
 #include "colour/ColorValue.h"
