@@ -1,10 +1,13 @@
 // The visibility page: one update for a new pair (ratio, Lc, levels, samples and the four
-// simulations), on a page that is shown, and the pure calculations behind it.
+// simulations), on a page that is shown; the same for a group's test page with new colours; and
+// the pure calculations behind them.
 #include "colour/Apca.h"
 #include "colour/VisionSimulation.h"
+#include "notes/PageGroupView.h"
 #include "notes/VisibilityPage.h"
 
 #include <QApplication>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 
@@ -31,6 +34,27 @@ void BM_VisibilityPageNewPair(benchmark::State& state) {
 }
 BENCHMARK(BM_VisibilityPageNewPair)
     ->Name("window/VisibilityPageNewPair")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PageGroupViewNewColours(benchmark::State& state) {
+    PageGroupView view;
+    view.resize(460, 560);
+    view.show();
+    QApplication::processEvents();
+    view.SetSeverityPercent(60); // graded: the slower path of the simulation
+    std::uint32_t x = 0x2545F491u;
+    const std::array<QString, 3> names = {"Group1", "Group2", "Group3"};
+    for (auto _ : state) {
+        std::array<PageGroupView::PageColors, 3> colors{};
+        for (auto& group : colors)
+            for (TColor& color : group)
+                color = Spread(x);
+        view.SetGroups(names, colors);
+        view.repaint();
+    }
+}
+BENCHMARK(BM_PageGroupViewNewColours)
+    ->Name("window/PageGroupViewNewColours")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ApcaContrast(benchmark::State& state) {

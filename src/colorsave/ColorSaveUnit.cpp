@@ -35,6 +35,7 @@ TColorSaveForm::TColorSaveForm(SharedState& state, MainWindowLink& main, QWidget
     CreateControls();
     ConnectHandlers();
     AddContrastCheck();
+    AddPageGroupItem();
 }
 
 TColorSaveForm::~TColorSaveForm() = default;
@@ -261,9 +262,13 @@ int TColorSaveForm::SelectedHtmlItem() const {
     return htmlTextTyped_ ? -1 : cb_html->currentIndex();
 }
 
-std::array<TColor, 4> TColorSaveForm::HtmlPageColors() const {
+int TColorSaveForm::HtmlPageGroup() const {
     const int item = SelectedHtmlItem();
-    const int offset = item >= 0 && item <= 2 ? 4 * item : 0;
+    return item >= 0 && item <= 2 ? item + 1 : 1;
+}
+
+std::array<TColor, 4> TColorSaveForm::HtmlPageColors() const {
+    const int offset = 4 * (HtmlPageGroup() - 1);
     std::array<TColor, 4> colors{};
     for (int i = 1; i <= 4; ++i)
         colors[static_cast<std::size_t>(i - 1)] = state_.savedSlots.color(offset + i);

@@ -52,6 +52,10 @@ public:
     // status line.
     void FormCreate();
 
+    // The group (1..3) the HTML test page is written from: the combo box's item, the first
+    // group after the user has typed into its text.
+    int HtmlPageGroup() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,6 +125,11 @@ private:
     void AddContrastCheck();
     void UpdateContrastCheck();
     ContrastView* contrastView_ = nullptr;
+    // The context menu of the Option1 page: its one item opens the group's test page in the
+    // history window's page "見え方" (ContrastView.cpp).
+    void AddPageGroupItem();
+    QMenu* PMpage = nullptr;
+    QAction* mnuPageGroupCheck = nullptr;
 
     SharedState& state_;
     MainWindowLink& main_;

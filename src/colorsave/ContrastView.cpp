@@ -1,13 +1,17 @@
-// The contrast figures of the chosen group, kept up to date with the combo box and the slots.
+// The contrast figures of the chosen group, kept up to date with the combo box and the slots,
+// and the Option1 page's context menu that opens the group's fuller check.
 #include "colorsave/ContrastView.h"
 
 #include "colorsave/ColorSaveUnit.h"
 #include "colour/Contrast.h"
+#include "platform/ControlTraits.h"
+#include "platform/HintTracker.h"
 #include "platform/Utf8.h"
 #include "platform/Widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 
 namespace tintor {
 
@@ -88,6 +92,22 @@ void TColorSaveForm::UpdateContrastCheck() {
     for (TColor& color : colors)
         color = FromQColor(ToQColor(color));
     contrastView_->ShowColors(colors);
+}
+
+void TColorSaveForm::AddPageGroupItem() {
+    // A right click anywhere on the page that no control takes for itself (the page, its boxes
+    // and labels); the OK button keeps its own menu.
+    PMpage = new QMenu(this);
+    PMpage->setObjectName("PMpage");
+    mnuPageGroupCheck = PMpage->addAction(U("見え方で確かめる(&V)"));
+    mnuPageGroupCheck->setObjectName("mnuPageGroupCheck");
+    SetHint(mnuPageGroupCheck, U("選んだグループの見え方を色覚ごとに確かめます"));
+    HintTracker::Instance().WatchMenu(PMpage);
+    TabSheet3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TabSheet3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PMpage->popup(TabSheet3->mapToGlobal(pos)); });
+    connect(mnuPageGroupCheck, &QAction::triggered, this,
+            [this] { state_.Guard([this] { main_.ShowPageGroup(HtmlPageGroup()); }); });
 }
 
 } // namespace tintor

@@ -1,7 +1,8 @@
 // What the saved colours window needs from the main window, and nothing more: the text box's
-// bytes, putting a colour with its text into the main window, and the main window's
-// stay-on-top style at start-up. The main window implements it; the current colour and the
-// ticked display format are read from the current-colour model.
+// bytes, putting a colour with its text into the main window, the main window's stay-on-top
+// style at start-up, and showing a group's test page in the history window. The main window
+// implements it; the current colour and the ticked display format are read from the
+// current-colour model.
 #pragma once
 
 #include "colour/ColorValue.h"
@@ -20,6 +21,8 @@ public:
     virtual void PutColor(TColor color, const std::string& text) = 0;
     // Applies the main window's stored stay-on-top style, with its menu mark.
     virtual void ApplyStayOnTop(bool onTop) = 0;
+    // Opens the history window on its page "見え方" with the test page of group g (1..3).
+    virtual void ShowPageGroup(int group) = 0;
 };
 
 } // namespace tintor

@@ -1,9 +1,13 @@
 // The history and notations window in the main window: its item in PM and MainPM, the key
-// Ctrl+L, and what the window reaches of this one (the current colour, Set, Save into a slot).
+// Ctrl+L, and what the window reaches of this one (the current colour, Set, Save into a slot,
+// the saved colours, the test page group, a pick from the screen).
 #include "main/MainUnit.h"
 
+#include "colorsave/ColorSaveUnit.h"
 #include "main/MainKeyboard.h"
 #include "notes/HistoryWindow.h"
+#include "picker/PickerPrefs.h"
+#include "picker/ScreenPicker.h"
 #include "platform/Cp932.h"
 #include "settings/SettingsEntries.h"
 
@@ -62,6 +66,29 @@ QString TMainForm::SlotLabel(int n) const {
     const int group = (n - 1) / 4 + 1;
     return FromCp932(state_.savedSlots.groupName(group)) + QStringLiteral(" - %1:  ").arg(n) +
            FromCp932(state_.savedSlots.name(n));
+}
+
+const SlotsModel& TMainForm::SavedSlots() const {
+    return state_.savedSlots;
+}
+
+int TMainForm::PageGroup() const {
+    return ColorSaveForm ? ColorSaveForm->HtmlPageGroup() : 1;
+}
+
+std::optional<TColor> TMainForm::PickColor() {
+    // The picker as the menu item runs it, but the pick only goes where it was asked for.
+    const int shown = TryDisplayFormat(Settings).value_or(0);
+    const PickOutcome outcome =
+        RunScreenPicker(platform_, {shown, PickerPrefsPath(platform_.SettingsPath())});
+    if (outcome.kind == PickOutcome::Unavailable) platform_.ShowMessage(outcome.message);
+    if (outcome.kind != PickOutcome::Picked) return std::nullopt;
+    return outcome.color;
+}
+
+void TMainForm::ShowPageGroup(int group) {
+    mnuHistoryClick();
+    historyWindow_->ShowPageGroup(group);
 }
 
 } // namespace tintor

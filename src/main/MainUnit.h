@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace tintor {
@@ -60,6 +61,7 @@ public:
     std::string ShownText() const override;
     void PutColor(TColor color, const std::string& text) override;
     void ApplyStayOnTop(bool onTop) override;
+    void ShowPageGroup(int group) override;
 
     // Runs the screen picker as its menu item does and makes each pick current in turn; for a
     // pick asked from outside the window (tintor --pick), which reports the outcome itself.
@@ -71,6 +73,9 @@ public:
     void SetColor(TColor color) override;
     void SaveToSlot(int n, TColor color) override;
     QString SlotLabel(int n) const override;
+    const SlotsModel& SavedSlots() const override;
+    int PageGroup() const override;
+    std::optional<TColor> PickColor() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,8 +4,11 @@
 
 #include "colour/Notation.h"
 #include "colour/NotationTemplate.h"
+#include "notes/PageGroupView.h"
 #include "notes/VisibilityPage.h"
+#include "platform/Cp932.h"
 #include "settings/HistoryFile.h"
+#include "state/SlotsModel.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -186,11 +189,7 @@ void HistoryWindow::CreateControls() {
     tabs_->setObjectName(QStringLiteral("HistoryTabs"));
     tabs_->addTab(CreateNotationPage(), QStringLiteral("表記(&N)"));
     tabs_->addTab(CreateTemplatePage(), QStringLiteral("自分の表記(&T)"));
-    // The pair check: contrast and colour-vision simulation of a text colour on a background.
-    auto* visibility = new VisibilityPage;
-    visibility->setObjectName(QStringLiteral("VisibilityPage"));
-    visibility->SetCurrentColorSource([this] { return link_.CurrentColor(); });
-    tabs_->addTab(visibility, QStringLiteral("見え方(&V)"));
+    tabs_->addTab(CreateVisibilityPages(), QStringLiteral("見え方(&V)"));
     splitter->addWidget(tabs_);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
@@ -261,6 +260,69 @@ QWidget* HistoryWindow::CreateHistoryPane() {
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, [this] { Refresh(); });
     return pane;
+}
+
+QWidget* HistoryWindow::CreateVisibilityPages() {
+    // The pair check: contrast and colour-vision simulation of a text colour on a background.
+    visibility_ = new VisibilityPage;
+    visibility_->setObjectName(QStringLiteral("VisibilityPage"));
+    visibility_->SetCurrentColorSource([this] { return link_.CurrentColor(); });
+    visibility_->SetSavedColorSource([this] {
+        std::vector<VisibilityPage::SavedColor> colors;
+        for (int n = 1; n <= 12; ++n)
+            colors.push_back({link_.SlotLabel(n), link_.SavedSlots().color(n)});
+        return colors;
+    });
+    visibility_->SetPickSource([this] { return link_.PickColor(); });
+
+    // The test page of a group: its four colours as each kind of colour vision sees them.
+    pageGroup_ = new PageGroupView;
+    pageGroup_->setObjectName(QStringLiteral("PageGroupView"));
+    pageGroup_->SetGroup(link_.PageGroup());
+    ShowPageGroups();
+    const SlotsModel& saved = link_.SavedSlots();
+    connect(&saved, &SlotsModel::slotChanged, this, [this] { ShowPageGroups(); });
+    connect(&saved, &SlotsModel::groupNameChanged, this, [this] { ShowPageGroups(); });
+    // One severity for both pages.
+    connect(visibility_, &VisibilityPage::severityChanged, pageGroup_,
+            &PageGroupView::SetSeverityPercent);
+    connect(pageGroup_, &PageGroupView::severityChanged, visibility_,
+            &VisibilityPage::SetSeverityPercent);
+
+    visibilityTabs_ = new QTabWidget;
+    visibilityTabs_->setObjectName(QStringLiteral("VisibilityTabs"));
+    visibilityTabs_->setDocumentMode(true);
+    visibilityTabs_->addTab(visibility_, QStringLiteral("文字色と背景色(&A)"));
+    visibilityTabs_->addTab(pageGroup_, QStringLiteral("テストページのグループ(&W)"));
+    return visibilityTabs_;
+}
+
+void HistoryWindow::ShowPageGroups() {
+    const SlotsModel& saved = link_.SavedSlots();
+    std::array<QString, 3> names;
+    std::array<PageGroupView::PageColors, 3> colors{};
+    for (int g = 1; g <= 3; ++g) {
+        const auto i = static_cast<std::size_t>(g - 1);
+        names[i] = FromCp932(saved.groupName(g));
+        for (int k = 0; k < 4; ++k)
+            colors[i][static_cast<std::size_t>(k)] = saved.color(4 * (g - 1) + k + 1);
+    }
+    pageGroup_->SetGroups(names, colors);
+}
+
+void HistoryWindow::UseInPair(TColor color, bool asText) {
+    if (asText)
+        visibility_->SetTextColor(color);
+    else
+        visibility_->SetBackgroundColor(color);
+    tabs_->setCurrentWidget(visibilityTabs_);
+    visibilityTabs_->setCurrentWidget(visibility_);
+}
+
+void HistoryWindow::ShowPageGroup(int group) {
+    pageGroup_->SetGroup(group);
+    tabs_->setCurrentWidget(visibilityTabs_);
+    visibilityTabs_->setCurrentWidget(pageGroup_);
 }
 
 QWidget* HistoryWindow::CreateNotationPage() {
@@ -475,6 +537,14 @@ QMenu* HistoryWindow::BuildRowMenu(int viewRow) {
     QAction* remove = menu->addAction(QStringLiteral("履歴から削除(&D)\tDel"));
     remove->setObjectName(QStringLiteral("mnuHistoryDelete"));
     connect(remove, &QAction::triggered, this, [this, row] { model_.RemoveAt(row); });
+
+    menu->addSeparator();
+    QAction* asText = menu->addAction(QStringLiteral("見え方の文字色にする(&T)"));
+    asText->setObjectName(QStringLiteral("mnuHistoryPairText"));
+    connect(asText, &QAction::triggered, this, [this, color] { UseInPair(color, true); });
+    QAction* asBackground = menu->addAction(QStringLiteral("見え方の背景色にする(&B)"));
+    asBackground->setObjectName(QStringLiteral("mnuHistoryPairBackground"));
+    connect(asBackground, &QAction::triggered, this, [this, color] { UseInPair(color, false); });
     return menu;
 }
 

@@ -25,6 +25,8 @@ class QGridLayout;
 namespace tintor {
 
 class HistoryFilter;
+class PageGroupView;
+class VisibilityPage;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +54,14 @@ public:
     // The context menu of the row at `row` (of the filtered list), built fresh.
     QMenu* BuildRowMenu(int row);
 
+    // The page "見え方": the pair check, and the test page of a group of saved colours.
+    VisibilityPage* Visibility() const { return visibility_; }
+    PageGroupView* PageGroup() const { return pageGroup_; }
+    // Makes the colour the pair's text colour or background and shows the pair.
+    void UseInPair(TColor color, bool asText);
+    // Shows the test page of group g (1..3).
+    void ShowPageGroup(int group);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +77,9 @@ private:
     QWidget* CreateHistoryPane();
     QWidget* CreateNotationPage();
     QWidget* CreateTemplatePage();
+    QWidget* CreateVisibilityPages();
+    // The three groups of the saved colours into the group view.
+    void ShowPageGroups();
     void RebuildNotationRows();
     void UpdateNotationValues();
     void ReadInput();
@@ -104,6 +117,10 @@ private:
     QGridLayout* notationGrid_ = nullptr;
     QWidget* notationHost_ = nullptr;
     std::vector<NotationRow> notationRows_;
+
+    QTabWidget* visibilityTabs_ = nullptr;
+    VisibilityPage* visibility_ = nullptr;
+    PageGroupView* pageGroup_ = nullptr;
 
     QListWidget* templateList_ = nullptr;
     QLineEdit* templateName_ = nullptr;

@@ -7,15 +7,20 @@
 #include "colour/Contrast.h"
 #include "colour/CssColor.h"
 #include "colour/VisionSimulation.h"
+#include "notes/VisibilityColors.h"
 
 #include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -27,20 +32,10 @@ namespace tintor {
 
 namespace {
 
-QColor ToQColor(TColor color) {
-    const auto bits = static_cast<std::uint32_t>(color);
-    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                  static_cast<int>((bits >> 16) & 0xFF));
-}
-
-QString Html(TColor color) {
-    return QString::fromStdString(*FormatColorText(FormatHtml, color));
-}
-
 void Paint(QLabel* label, TColor text, TColor background) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, VisibleColor(text));
+    palette.setColor(QPalette::Window, VisibleColor(background));
     label->setPalette(palette);
 }
 
@@ -103,7 +98,8 @@ QGroupBox* VisibilityPage::CreatePairBox() {
     swapButton_->setObjectName("SwapButton");
     swapButton_->setToolTip(QStringLiteral("文字色と背景色を入れ替えます"));
     connect(swapButton_, &QPushButton::clicked, this, &VisibilityPage::Swap);
-    pairGrid->addWidget(swapButton_, 0, 4, 2, 1);
+    pairGrid->addWidget(swapButton_, 0, 6, 2, 1);
+    pairGrid->setColumnStretch(2, 1);
     return pairBox;
 }
 
@@ -157,7 +153,10 @@ QGroupBox* VisibilityPage::CreateSimulationBox() {
     severityCaption->setBuddy(severity_);
     severityLabel_ = new QLabel;
     severityLabel_->setObjectName("SeverityLabel");
-    connect(severity_, &QSlider::valueChanged, this, [this] { Update(); });
+    connect(severity_, &QSlider::valueChanged, this, [this](int percent) {
+        Update();
+        emit severityChanged(percent);
+    });
     auto* severityRow = new QHBoxLayout;
     severityRow->addWidget(severityCaption);
     severityRow->addWidget(severity_, 1);
@@ -203,6 +202,7 @@ VisibilityPage::~VisibilityPage() {
 
 VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, bool forText,
                                                        QGridLayout* grid, int row) {
+    // One line per colour: the colour with its text box, then where else it can come from.
     ColorInput input;
     auto* label = new QLabel(caption);
     input.swatch = new QLabel;
@@ -214,25 +214,75 @@ VisibilityPage::ColorInput VisibilityPage::CreateInput(const QString& caption, b
     input.edit->setToolTip(QStringLiteral(
         "色のテキスト (#RRGGBB, RRR,GGG,BBB, clRed, rgb(…), CSS の色名など) を入力して Enter"));
     label->setBuddy(input.edit);
+    const QString prefix = forText ? QStringLiteral("Text") : QStringLiteral("Background");
     auto* current = new QPushButton(QStringLiteral("現在の色"));
-    current->setObjectName(forText ? "TextFromCurrent" : "BackgroundFromCurrent");
+    current->setObjectName(prefix + "FromCurrent");
     current->setToolTip(QStringLiteral("メイン画面の現在の色を使います"));
+    auto* saved = new QPushButton(QStringLiteral("作成した色"));
+    saved->setObjectName(prefix + "FromSlot");
+    saved->setToolTip(QStringLiteral("作成した色の保存と管理に保存した色から選びます"));
+    auto* savedMenu = new QMenu(saved);
+    savedMenu->setObjectName(prefix + "SlotMenu");
+    saved->setMenu(savedMenu);
+    auto* pick = new QPushButton(QStringLiteral("画面から拾う"));
+    pick->setObjectName(prefix + "FromScreen");
+    pick->setToolTip(QStringLiteral("画面上の色を拡大鏡で拾います"));
     input.note = new QLabel;
-    input.note->setObjectName(forText ? "TextColorNote" : "BackgroundColorNote");
+    input.note->setObjectName(prefix + "ColorNote");
     connect(input.edit, &QLineEdit::editingFinished, this, [this, forText] { ReadInput(forText); });
     connect(current, &QPushButton::clicked, this, [this, forText] {
-        if (!currentColor_) return;
-        if (forText)
-            SetTextColor(currentColor_());
-        else
-            SetBackgroundColor(currentColor_());
+        if (currentColor_) UseColor(forText, currentColor_());
+    });
+    connect(savedMenu, &QMenu::aboutToShow, this,
+            [this, savedMenu, forText] { FillSavedColorMenu(savedMenu, forText); });
+    connect(pick, &QPushButton::clicked, this, [this, forText] {
+        if (!pick_) return;
+        if (const std::optional<TColor> color = pick_()) UseColor(forText, *color);
     });
     grid->addWidget(label, row, 0);
     grid->addWidget(input.swatch, row, 1);
     grid->addWidget(input.edit, row, 2);
     grid->addWidget(current, row, 3);
-    grid->addWidget(input.note, row, 5);
+    grid->addWidget(saved, row, 4);
+    grid->addWidget(pick, row, 5);
+    // The note shows below the pair only while it has something to say.
+    input.note->hide();
+    grid->addWidget(input.note, 2 + row, 2, 1, 4);
     return input;
+}
+
+void VisibilityPage::FillSavedColorMenu(QMenu* menu, bool forText) {
+    menu->clear();
+    const std::vector<SavedColor> colors =
+        savedColors_ ? savedColors_() : std::vector<SavedColor>{};
+    if (colors.empty()) {
+        menu->addAction(QStringLiteral("(保存した色はありません)"))->setEnabled(false);
+        return;
+    }
+    int n = 0;
+    for (const SavedColor& saved : colors) {
+        ++n;
+        // A framed swatch, so white shows on a white menu too.
+        QPixmap swatch(16, 16);
+        swatch.fill(VisibleColor(saved.color));
+        QPainter frame(&swatch);
+        frame.setPen(QColor(128, 128, 128));
+        frame.drawRect(0, 0, 15, 15);
+        frame.end();
+        QAction* item = menu->addAction(QIcon(swatch), saved.label);
+        item->setObjectName(QStringLiteral("mnuPairSlot%1").arg(n));
+        const TColor color = saved.color;
+        connect(item, &QAction::triggered, this,
+                [this, forText, color] { UseColor(forText, color); });
+        if (n % 4 == 0 && n < static_cast<int>(colors.size())) menu->addSeparator();
+    }
+}
+
+void VisibilityPage::UseColor(bool forText, TColor color) {
+    if (forText)
+        SetTextColor(color);
+    else
+        SetBackgroundColor(color);
 }
 
 int VisibilityPage::SeverityPercent() const {
@@ -265,29 +315,37 @@ void VisibilityPage::SetCurrentColorSource(std::function<TColor()> source) {
     currentColor_ = std::move(source);
 }
 
+void VisibilityPage::SetSavedColorSource(std::function<std::vector<SavedColor>()> source) {
+    savedColors_ = std::move(source);
+}
+
+void VisibilityPage::SetPickSource(std::function<std::optional<TColor>()> source) {
+    pick_ = std::move(source);
+}
+
 void VisibilityPage::ReadInput(bool forText) {
     ColorInput& input = forText ? textInput_ : backgroundInput_;
     const TColor shown = forText ? text_ : background_;
-    if (input.edit->text() == Html(shown)) return;
+    if (input.edit->text() == HtmlCode(shown)) return;
     const std::optional<TColor> color = ReadColorText(input.edit->text().trimmed());
     if (!color) {
         // The pair stays as it was; the text stays for the user to correct.
         input.note->setText(QStringLiteral("色として読めません"));
+        input.note->show();
         return;
     }
     input.note->clear();
-    if (forText)
-        SetTextColor(*color);
-    else
-        SetBackgroundColor(*color);
+    input.note->hide();
+    UseColor(forText, *color);
 }
 
 void VisibilityPage::Update() {
     for (ColorInput* input : {&textInput_, &backgroundInput_}) {
         const TColor color = input == &textInput_ ? text_ : background_;
         Paint(input->swatch, color, color);
-        input->edit->setText(Html(color));
+        input->edit->setText(HtmlCode(color));
         input->note->clear();
+        input->note->hide();
     }
 
     const ContrastCheck check = CheckContrast(text_, background_);
@@ -324,7 +382,7 @@ void VisibilityPage::Update() {
         Paint(simulations_[i].sample, text, background);
         simulations_[i].figures->setText(
             QStringLiteral("%1 / %2  比 %3:1  Lc %4")
-                .arg(Html(text), Html(background),
+                .arg(HtmlCode(text), HtmlCode(background),
                      QString::fromStdString(RatioText(CheckContrast(text, background))),
                      QString::fromStdString(ApcaText(ApcaContrast(text, background)))));
     }

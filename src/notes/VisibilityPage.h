@@ -8,10 +8,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSlider;
 
@@ -38,9 +41,19 @@ public:
 
     // Where the "現在の色" buttons take their colour from (the host's current colour).
     void SetCurrentColorSource(std::function<TColor()> source);
+    // Where the "作成した色" menus take their items from: each saved colour with its label
+    // (group, number and name), read afresh each time a menu opens.
+    struct SavedColor {
+        QString label;
+        TColor color = 0;
+    };
+    void SetSavedColorSource(std::function<std::vector<SavedColor>()> source);
+    // Where "画面から拾う" takes its colour from; nothing when no colour was picked.
+    void SetPickSource(std::function<std::optional<TColor>()> source);
 
 signals:
     void pairChanged(tintor::TColor text, tintor::TColor background);
+    void severityChanged(int percent);
 
 private:
     // The page's four parts, top to bottom.
@@ -60,11 +73,15 @@ private:
 
     ColorInput CreateInput(const QString& caption, bool forText, QGridLayout* grid, int row);
     void ReadInput(bool forText);
+    void UseColor(bool forText, TColor color);
+    void FillSavedColorMenu(QMenu* menu, bool forText);
     void Update();
 
     TColor text_ = 0x000000;
     TColor background_ = 0xFFFFFF;
     std::function<TColor()> currentColor_;
+    std::function<std::vector<SavedColor>()> savedColors_;
+    std::function<std::optional<TColor>()> pick_;
 
     ColorInput textInput_;
     ColorInput backgroundInput_;

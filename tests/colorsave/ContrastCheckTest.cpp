@@ -1,8 +1,11 @@
-// The contrast figures of the HTML page box follow the chosen group and its slots.
+// The contrast figures of the HTML page box follow the chosen group and its slots; the Option1
+// page's context menu opens the chosen group's fuller check.
 #include "colorsave/ColorSaveFormFixture.h"
 
 #include "colorsave/ContrastView.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace tintor::test {
@@ -78,6 +81,36 @@ TEST_F(ContrastCheckTest, FollowsSaveAndDefaultOfTheSlots) {
     // A slot of another group changes nothing shown.
     ui.Def(6)->click();
     EXPECT_EQ(Figures(), "文字 21.00 AAA | リンク 3.99 AA大 | 訪問済 1.00 ×");
+}
+
+TEST_F(ContrastCheckTest, ThePagesContextMenuOpensTheChosenGroupInTheHistoryWindow) {
+    const auto ui = Ui(*form);
+    // The OK button keeps its own menu with its one item.
+    ASSERT_EQ(ui.PMhint->actions().size(), 1);
+    EXPECT_EQ(ui.PMhint->actions()[0], ui.N1);
+
+    // A right click on the page, or on a box of it, opens the page's menu.
+    form->show();
+    auto* menu = form->findChild<QMenu*>("PMpage");
+    ASSERT_NE(menu, nullptr);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            ui.GroupBox7->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui.GroupBox7, &click);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* item = menu->actions()[0];
+    EXPECT_EQ(Utf8(item->text()), "見え方で確かめる(&V)");
+    EXPECT_FALSE(HintOf(item).isEmpty());
+
+    ui.cb_html->setCurrentIndex(2);
+    ui.cb_html->activated(2);
+    item->trigger();
+    // Typed text leaves no item chosen: the first group, as the page would be written.
+    QTest::keyClicks(ui.cb_html->lineEdit(), "x");
+    item->trigger();
+    EXPECT_EQ(link.pageGroupsShown, (std::vector<int>{3, 1}));
+    EXPECT_EQ(form->HtmlPageGroup(), 1);
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 // The history window from the main window: its item and key, made on first use; the colours
-// that reach the history; Set and Save into a slot from the window.
+// that reach the history; Set and Save into a slot from the window; the saved colours window's
+// way to a group's test page in it.
 #include "support/WindowControls.h"
 #include "support/WindowFixture.h"
 
 #include "colour/ColorNames.h"
 #include "notes/HistoryWindow.h"
+#include "notes/PageGroupView.h"
 #include "settings/HistoryFile.h"
 #include "settings/SettingsEntries.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 
 namespace tintor::test {
@@ -73,6 +77,24 @@ TEST_F(HistoryMenuTest, ChooserShowAndSetFromTheWindowAsTheMainWindowDoes) {
     const auto lines = FileLines();
     EXPECT_EQ(lines[idx::SlotColor0 + 6], ColorToIdentText(0x00445566));
     EXPECT_EQ(lines[idx::SlotName0 + 6], "&&H445566&&");
+}
+
+TEST_F(HistoryMenuTest, TheSavedColoursPageMenuOpensTheWindowOnTheChosenGroup) {
+    Set({{idx::SlotColor0 + 9, "clBlack"}, {idx::SlotColor0 + 10, "$0000FFFF"}});
+    StartBoth();
+    Ui(*saveForm).cb_html->setCurrentIndex(2);
+    Ui(*saveForm).cb_html->activated(2);
+    saveForm->findChild<QMenu*>("PMpage")->actions()[0]->trigger();
+    HistoryWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Tabs()->currentWidget(), window->findChild<QTabWidget*>("VisibilityTabs"));
+    EXPECT_EQ(window->PageGroup()->Group(), 3);
+    EXPECT_EQ(window->PageGroup()->ShownColors(0)[1], 0x0000FFFF);
+
+    // A Save into the group shows there at once.
+    state->savedSlots.saveColor(10, clWhite, FormatHtml);
+    EXPECT_EQ(window->PageGroup()->ShownColors(0)[1], clWhite);
 }
 
 } // namespace

@@ -4,15 +4,20 @@
 
 #include "colour/Notation.h"
 #include "colour/NotationTemplate.h"
+#include "notes/PageGroupView.h"
+#include "notes/VisibilityPage.h"
 #include "settings/TextFile.h"
+#include "state/SlotsModel.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TestText.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,6 +37,19 @@ public:
     void SetColor(TColor color) override { setColors.push_back(color); }
     void SaveToSlot(int n, TColor color) override { savedSlots.emplace_back(n, color); }
     QString SlotLabel(int n) const override { return QStringLiteral("slot %1").arg(n); }
+
+    SettingsArray settings{};
+    SlotsModel slotsModel{settings};
+    int pageGroup = 1;
+    // What the next pick gives; every pick asked for is counted.
+    std::optional<TColor> nextPick;
+    int picks = 0;
+    const SlotsModel& SavedSlots() const override { return slotsModel; }
+    int PageGroup() const override { return pageGroup; }
+    std::optional<TColor> PickColor() override {
+        ++picks;
+        return nextPick;
+    }
 };
 
 class HistoryWindowTest : public ::testing::Test {
@@ -180,6 +198,84 @@ TEST_F(HistoryWindowTest, TemplatesAreAddedChangedAndRemovedAndOfferedAsNotation
     Find<QPushButton>("TemplateRemove")->click();
     EXPECT_TRUE(model->Templates().empty());
     EXPECT_EQ(window->findChild<QLineEdit*>("Notation_template:swift"), nullptr);
+}
+
+// --- The page "見え方" ---
+
+TEST_F(HistoryWindowTest, AHistoryRowBecomesThePairsTextOrBackgroundFromItsMenu) {
+    Start();
+    std::unique_ptr<QMenu> menu(window->BuildRowMenu(1)); // navy
+    // The row's own items keep their order; the pair's two come last.
+    QStringList names;
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator())
+            names << (item->menu() ? item->menu()->objectName() : item->objectName());
+    EXPECT_EQ(names,
+              (QStringList{"mnuHistorySet", "mnuHistoryCopy", "mnuHistorySave", "mnuHistoryDelete",
+                           "mnuHistoryPairText", "mnuHistoryPairBackground"}));
+
+    menu->findChild<QAction*>("mnuHistoryPairBackground")->trigger();
+    EXPECT_EQ(window->Visibility()->BackgroundColor(), 0x00800000);
+    EXPECT_EQ(window->Tabs()->currentWidget(), Find<QTabWidget>("VisibilityTabs"));
+    EXPECT_EQ(Find<QTabWidget>("VisibilityTabs")->currentWidget(), window->Visibility());
+    std::unique_ptr<QMenu> orange(window->BuildRowMenu(0));
+    orange->findChild<QAction*>("mnuHistoryPairText")->trigger();
+    EXPECT_EQ(window->Visibility()->TextColor(), 0x0000A5FF);
+    EXPECT_EQ(window->Visibility()->BackgroundColor(), 0x00800000);
+    EXPECT_TRUE(link.setColors.empty()); // the main window's colour stays
+}
+
+TEST_F(HistoryWindowTest, ASavedColourOrAPickFromTheScreenBecomesAPairColour) {
+    link.slotsModel.setColor(6, 0x00336699);
+    Start();
+    // The menu is read afresh when it opens: a slot changed since shows its new colour.
+    link.slotsModel.setColor(7, 0x00123456);
+    auto* menu = Find<QMenu>("BackgroundSlotMenu");
+    emit menu->aboutToShow();
+    ASSERT_NE(menu->findChild<QAction*>("mnuPairSlot12"), nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>("mnuPairSlot6")->text(), "slot 6");
+    menu->findChild<QAction*>("mnuPairSlot6")->trigger();
+    EXPECT_EQ(window->Visibility()->BackgroundColor(), 0x00336699);
+    emit Find<QMenu>("TextSlotMenu")->aboutToShow();
+    Find<QMenu>("TextSlotMenu")->findChild<QAction*>("mnuPairSlot7")->trigger();
+    EXPECT_EQ(window->Visibility()->TextColor(), 0x00123456);
+
+    link.nextPick = 0x00ABCDEF;
+    Find<QPushButton>("TextFromScreen")->click();
+    EXPECT_EQ(window->Visibility()->TextColor(), 0x00ABCDEF);
+    // A cancelled pick leaves the pair as it was.
+    link.nextPick.reset();
+    Find<QPushButton>("BackgroundFromScreen")->click();
+    EXPECT_EQ(link.picks, 2);
+    EXPECT_EQ(window->Visibility()->BackgroundColor(), 0x00336699);
+    EXPECT_TRUE(link.setColors.empty());
+}
+
+TEST_F(HistoryWindowTest, TheGroupViewStartsOnThePageGroupAndFollowsTheSlots) {
+    link.pageGroup = 2;
+    link.slotsModel.setColor(5, 0x00000000); // group 2: black background, white text
+    link.slotsModel.setColor(6, 0x00FFFFFF);
+    Start();
+    PageGroupView* view = window->PageGroup();
+    EXPECT_EQ(view->Group(), 2);
+    EXPECT_EQ(view->FigureText(0, 0), "21.00:1 AAA  Lc -107.9");
+
+    // A slot and a group name changed elsewhere show at once.
+    link.slotsModel.setColor(6, 0x00767676);
+    EXPECT_EQ(view->ShownColors(0)[1], 0x00767676);
+    link.slotsModel.setGroupName(2, "\x88\xc3\x82\xa2"); // 暗い in code page 932
+    EXPECT_EQ(Find<QComboBox>("PageGroupSelector")->itemText(1), "暗い");
+
+    window->ShowPageGroup(3);
+    EXPECT_EQ(view->Group(), 3);
+    EXPECT_EQ(window->Tabs()->currentWidget(), Find<QTabWidget>("VisibilityTabs"));
+    EXPECT_EQ(Find<QTabWidget>("VisibilityTabs")->currentWidget(), view);
+
+    // One severity for the pair and the group.
+    window->Visibility()->SetSeverityPercent(40);
+    EXPECT_EQ(view->SeverityPercent(), 40);
+    view->SetSeverityPercent(70);
+    EXPECT_EQ(window->Visibility()->SeverityPercent(), 70);
 }
 
 struct RefusedTemplate {
