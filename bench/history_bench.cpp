@@ -4,6 +4,7 @@
 #include "notes/HistoryWindow.h"
 #include "settings/HistoryFile.h"
 #include "settings/TextFile.h"
+#include "state/SlotsModel.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -25,6 +27,13 @@ public:
     void SetColor(TColor) override {}
     void SaveToSlot(int, TColor) override {}
     QString SlotLabel(int n) const override { return QString::number(n); }
+    const SlotsModel& SavedSlots() const override { return slotsModel; }
+    int PageGroup() const override { return 1; }
+    std::optional<TColor> PickColor() override { return std::nullopt; }
+
+private:
+    SettingsArray settings{};
+    SlotsModel slotsModel{settings};
 };
 
 // A history file of `lines` colours spread over the cube, written beside a settings path.
