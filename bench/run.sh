@@ -220,7 +220,7 @@ fi
 echo "Core operations and handlers: Google Benchmark" >&2
 # The memory benchmarks carry a counter the others lack, so they write a file of their own.
 for part in time memory; do
-    if [ $part = time ]; then filter='^(core|handler|picker|history|scale)/'; else filter='^import/'; fi
+    if [ $part = time ]; then filter='^(core|handler|picker|history|scale|window)/'; else filter='^import/'; fi
     "$build/tintor_bench" --benchmark_filter="$filter" --benchmark_repetitions=5 \
         --benchmark_min_time=0.05 --benchmark_report_aggregates_only=true \
         --benchmark_out="$work/bench-$part.csv" --benchmark_out_format=csv >"$work/bench.txt" 2>&1 || {
@@ -331,6 +331,9 @@ END {
             info("  history add with save wall/colour", human(real[name]))
         } else if (name == "history/WindowFirstPaint/500") {
             row(name " (CPU)", human(cpu[name]), "30 ms", cpu[name] / 3e7, "1.00")
+        } else if (name ~ /^window\/(VisibilityPageNewPair|PageGroupViewNewColours)$/) {
+            # A new pair or group on the visibility pages, painted.
+            row(name " (CPU)", human(cpu[name]), "2 ms", cpu[name] / 2e6, "1.00")
         } else if (name ~ /^history\//) {
             info(name " (CPU)", human(cpu[name]))
         } else if (name ~ /^picker\//) {
