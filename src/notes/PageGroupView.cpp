@@ -5,6 +5,7 @@
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
 #include "colour/VisionSimulation.h"
+#include "notes/SeverityRow.h"
 #include "notes/VisibilityColors.h"
 
 #include <QColor>
@@ -92,21 +93,12 @@ void PageGroupView::CreateHead(QVBoxLayout* layout) {
     codes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(codes_);
 
-    auto* severityCaption = new QLabel(QStringLiteral("強さ(&D)"));
-    severity_ = new QSlider(Qt::Horizontal);
-    severity_->setObjectName("PageGroupSeverity");
-    severity_->setRange(0, 100);
-    severity_->setValue(100);
-    severity_->setToolTip(
-        QStringLiteral("1 型・2 型・3 型の強さ: 100 % で 2 色覚 (色の区別が最も少ない)"));
-    severityCaption->setBuddy(severity_);
-    severityLabel_ = new QLabel;
-    severityLabel_->setObjectName("PageGroupSeverityLabel");
-    auto* severityRow = new QHBoxLayout;
-    severityRow->addWidget(severityCaption);
-    severityRow->addWidget(severity_, 1);
-    severityRow->addWidget(severityLabel_);
-    layout->addLayout(severityRow);
+    const SeverityRow severity =
+        MakeSeverityRow(QStringLiteral("強さ(&D)"), QStringLiteral("PageGroupSeverity"),
+                        QStringLiteral("PageGroupSeverityLabel"));
+    severity_ = severity.slider;
+    severityLabel_ = severity.value;
+    layout->addLayout(severity.row);
 }
 
 QGridLayout* PageGroupView::CreateRows() {

@@ -7,6 +7,7 @@
 #include "colour/Contrast.h"
 #include "colour/CssColor.h"
 #include "colour/VisionSimulation.h"
+#include "notes/SeverityRow.h"
 #include "notes/VisibilityColors.h"
 
 #include <QColor>
@@ -143,25 +144,16 @@ QGroupBox* VisibilityPage::CreateSampleBox() {
 QGroupBox* VisibilityPage::CreateSimulationBox() {
     auto* simulationBox = new QGroupBox(QStringLiteral("色覚による見え方"));
     auto* simulationGrid = new QGridLayout(simulationBox);
-    auto* severityCaption = new QLabel(QStringLiteral("強さ(&V)"));
-    severity_ = new QSlider(Qt::Horizontal);
-    severity_->setObjectName("SeveritySlider");
-    severity_->setRange(0, 100);
-    severity_->setValue(100);
-    severity_->setToolTip(
-        QStringLiteral("1 型・2 型・3 型の強さ: 100 % で 2 色覚 (色の区別が最も少ない)"));
-    severityCaption->setBuddy(severity_);
-    severityLabel_ = new QLabel;
-    severityLabel_->setObjectName("SeverityLabel");
+    const SeverityRow severity =
+        MakeSeverityRow(QStringLiteral("強さ(&V)"), QStringLiteral("SeveritySlider"),
+                        QStringLiteral("SeverityLabel"));
+    severity_ = severity.slider;
+    severityLabel_ = severity.value;
     connect(severity_, &QSlider::valueChanged, this, [this](int percent) {
         Update();
         emit severityChanged(percent);
     });
-    auto* severityRow = new QHBoxLayout;
-    severityRow->addWidget(severityCaption);
-    severityRow->addWidget(severity_, 1);
-    severityRow->addWidget(severityLabel_);
-    simulationGrid->addLayout(severityRow, 0, 0, 1, 2);
+    simulationGrid->addLayout(severity.row, 0, 0, 1, 2);
     for (std::size_t i = 0; i < simulations_.size(); ++i) {
         const int row = 1 + static_cast<int>(i) / 2 * 3;
         const int column = static_cast<int>(i) % 2;
