@@ -259,6 +259,8 @@ QWidget* HistoryWindow::CreateHistoryPane() {
     connect(clearButton_, &QPushButton::clicked, this, [this] { ClearHistory(); });
     connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Refresh(); });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, [this] { Refresh(); });
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, [this] { Refresh(); });
+    connect(&model_, &QAbstractItemModel::rowsMoved, this, [this] { Refresh(); });
     return pane;
 }
 

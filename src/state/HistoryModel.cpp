@@ -3,6 +3,7 @@
 
 #include "settings/TextFile.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -86,9 +87,30 @@ void HistoryModel::Follow(CurrentColorModel& currentColor) {
 void HistoryModel::Add(TColor color) {
     if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0) return;
     EnsureLoaded();
-    beginResetModel();
-    AddToHistory(data_.entries, color, clock());
-    endResetModel();
+    // Told to the views as the one row that moves or comes in (and the one that falls out at
+    // the limit), so that what a view has selected stays selected.
+    std::vector<HistoryEntry>& entries = data_.entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [color](const auto& e) {
+        return e.color == (color & 0x00FFFFFF);
+    });
+    const int row = static_cast<int>(found - entries.begin());
+    if (found != entries.end()) {
+        const bool moves = row > 0;
+        if (moves) beginMoveRows({}, row, row, {}, 0);
+        AddToHistory(entries, color, clock());
+        if (moves) endMoveRows();
+        emit dataChanged(index(0), index(0));
+    } else {
+        if (entries.size() >= HistoryLimit) {
+            const int last = static_cast<int>(HistoryLimit) - 1;
+            beginRemoveRows({}, last, static_cast<int>(entries.size()) - 1);
+            entries.resize(HistoryLimit - 1);
+            endRemoveRows();
+        }
+        beginInsertRows({}, 0, 0);
+        AddToHistory(entries, color, clock());
+        endInsertRows();
+    }
     Save();
 }
 

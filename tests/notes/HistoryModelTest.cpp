@@ -6,6 +6,8 @@
 #include "support/ScriptedPlatform.h"
 #include "support/TestText.h"
 
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -59,6 +61,36 @@ TEST_F(HistoryModelTest, NothingIsReadBeforeItIsNeededAndEachAddIsSaved) {
     next->EnsureLoaded();
     EXPECT_EQ(next->Entries(), model->Entries());
     EXPECT_EQ(next->Entries()[0].addedAt, now);
+}
+
+// A view's selection is a persistent index: it stays on its colour while colours come in, move
+// to the front or fall out at the limit.
+TEST_F(HistoryModelTest, RowsMoveAndComeInSoThatASelectionStaysOnItsColour) {
+    auto model = Model();
+    QAbstractItemModelTester tester(model.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (TColor c = 1; c <= 4; ++c)
+        model->Add(c); // newest first: 4 3 2 1
+    const QPersistentModelIndex two = model->index(2);
+    const QPersistentModelIndex four = model->index(0);
+
+    model->Add(5); // comes in: 5 4 3 2 1
+    EXPECT_EQ(two.row(), 3);
+    model->Add(2); // moves to the front: 2 5 4 3 1
+    EXPECT_EQ(two.row(), 0);
+    EXPECT_EQ(four.row(), 2);
+    model->Add(2); // already in front: only its time changes
+    EXPECT_EQ(two.row(), 0);
+    EXPECT_EQ(Colors(*model), (std::vector<TColor>{2, 5, 4, 3, 1}));
+
+    for (TColor c = 100; Colors(*model).size() < HistoryLimit; ++c)
+        model->Add(c);
+    const QPersistentModelIndex oldest = model->index(static_cast<int>(HistoryLimit) - 1);
+    EXPECT_EQ(model->Entries().back().color, 1);
+    model->Add(0x00ABCDEF); // the oldest falls out
+    EXPECT_FALSE(oldest.isValid());
+    EXPECT_EQ(model->rowCount(), static_cast<int>(HistoryLimit));
+    EXPECT_EQ(model->Entries().front().color, 0x00ABCDEF);
 }
 
 TEST_F(HistoryModelTest, ASystemColourHasNoValueToKeep) {

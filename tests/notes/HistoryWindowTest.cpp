@@ -107,6 +107,19 @@ TEST_F(HistoryWindowTest, ListsNewestFirstInTheTickedFormatAndFiltersByCodeOrNam
     EXPECT_TRUE(ShownCodes().isEmpty());
 }
 
+TEST_F(HistoryWindowTest, ANewColourKeepsTheSelectedRowAndItsColourShown) {
+    Start();
+    Select(1); // navy
+    EXPECT_EQ(window->ShownColor(), 0x00800000);
+    model->Add(0x00336699);
+    EXPECT_EQ(List()->currentIndex().row(), 2);
+    EXPECT_EQ(window->ShownColor(), 0x00800000);
+    EXPECT_EQ(Find<QLabel>("HistoryCount")->text(), "4 色");
+    model->Add(0x00800000); // the selected colour itself comes back to the front
+    EXPECT_EQ(List()->currentIndex().row(), 0);
+    EXPECT_EQ(window->ShownColor(), 0x00800000);
+}
+
 TEST_F(HistoryWindowTest, EnterOrADoubleClickSetsTheRowsColourIntoTheMainWindow) {
     Start();
     Find<QLineEdit>("HistoryFilterEdit")->setText("navy");
