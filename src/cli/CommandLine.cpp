@@ -47,7 +47,8 @@ std::vector<std::string_view> DeficiencyNames() {
 const OptionRow OptionRows[] = {
     {"convert", "", "TEXT", "色のテキストを 5 つの形式で表示します", OptionValue::Text},
     {"to", "", "FORMAT",
-     "--convert、--simulate、--history と --pick で\n1 つの形式だけを表示します",
+     "--convert、--simulate、--history と --pick で\n1 つの形式 (または自分の表記) "
+     "だけを表示します",
      OptionValue::Choice, NotationNames},
     {"contrast", "", "FG BG",
      "文字色 FG と背景色 BG のコントラスト比と、\nWCAG 2.2 の AA / AAA の判定、APCA の Lc "
@@ -145,7 +146,14 @@ std::vector<std::string_view> NotationNames() {
 }
 
 int UnknownNotation() {
-    return Usage(U("--to には次のどれかを指定して下さい: ") + IdList());
+    return Usage(U(UnknownNotationText) + IdList());
+}
+
+// --to names a notation or, failing that, one of the user's own templates (kept in the history
+// file): the template's pattern, or nothing.
+std::optional<std::string> ToTemplate(const QCommandLineParser& parser) {
+    if (!parser.isSet("to") || NotationId(parser.value("to"))) return std::nullopt;
+    return UserTemplatePattern(parser.value("to"));
 }
 
 int Contrast(const QString& foreground, const QString& background, bool json) {
@@ -158,16 +166,19 @@ int Contrast(const QString& foreground, const QString& background, bool json) {
     return ContrastCommand(*fg.color, *bg.color, json);
 }
 
-int Simulate(const QString& kind, const QString& text, const QString& to, bool toGiven) {
-    const std::optional<Deficiency> deficiency = DeficiencyByName(kind);
+int Simulate(const QCommandLineParser& parser, const QString& text) {
+    const std::optional<Deficiency> deficiency = DeficiencyByName(parser.value("simulate"));
     if (!deficiency)
         return Usage(U("--simulate には protan, deutan, tritan, achroma のどれかを指定して下さい"));
-    const std::optional<std::string_view> only = toGiven ? NotationId(to) : std::nullopt;
-    if (toGiven && !only) return UnknownNotation();
+    const bool toGiven = parser.isSet("to");
+    const std::optional<std::string_view> only =
+        toGiven ? NotationId(parser.value("to")) : std::nullopt;
+    const std::optional<std::string> pattern = toGiven && !only ? ToTemplate(parser) : std::nullopt;
+    if (toGiven && !only && !pattern) return UnknownNotation();
     const ColorArgument color = ReadColorText(text);
     if (!color.color)
         return Fail(ExitBadInput, UnreadableColorMessage(U("色"), text, color.message));
-    return SimulateCommand(*deficiency, *color.color, only);
+    return SimulateCommand(*deficiency, *color.color, only, pattern);
 }
 
 // The bytes given to a long option that takes a value ("--name VALUE" or "--name=VALUE", the
@@ -232,13 +243,16 @@ int Pick(const QCommandLineParser& parser, int& argc, char** argv) {
     if (parser.isSet("to") && parser.isSet("format"))
         return Usage(U("--to と --format は一緒に指定できません"));
     if (parser.isSet("to")) {
-        const std::optional<std::string_view> id = NotationId(parser.value("to"));
-        if (!id) return UnknownNotation();
-        notation = std::string(*id);
+        if (const std::optional<std::string_view> id = NotationId(parser.value("to")))
+            notation = std::string(*id);
+        else if (const std::optional<std::string> own = ToTemplate(parser))
+            pattern = *own;
+        else
+            return UnknownNotation();
     }
-    if (parser.isSet("format")) {
+    if (parser.isSet("format")) pattern = parser.value("format").toStdString();
+    if (!pattern.empty()) {
         // A template that cannot be expanded is refused before anything is picked.
-        pattern = parser.value("format").toStdString();
         if (const TemplateResult check = ExpandTemplate(pattern, 0); !check.ok)
             return Fail(ExitBadInput, U(check.error));
     }
@@ -312,6 +326,12 @@ int RunCommand(int& argc, char** argv) {
     request.text = parser.value("convert");
     if (parser.isSet("to")) request.to = parser.value("to");
     if (parser.isSet("format")) request.format = parser.value("format");
+    // A template's name in --to is that template, as --format would give it.
+    if (parser.isSet("convert") && !parser.isSet("format"))
+        if (const std::optional<std::string> own = ToTemplate(parser)) {
+            request.to.reset();
+            request.format = QString::fromStdString(*own);
+        }
     request.json = parser.isSet("json");
     if (parser.isSet("convert"))
         if (const auto problem = CheckConvertRequest(request)) return Usage(*problem);
@@ -322,9 +342,7 @@ int RunCommand(int& argc, char** argv) {
     if (parser.isSet("convert")) return ConvertCommand(request);
     if (parser.isSet("contrast"))
         return Contrast(parser.value("contrast"), rest.constFirst(), parser.isSet("json"));
-    if (parser.isSet("simulate"))
-        return Simulate(parser.value("simulate"), rest.constFirst(), parser.value("to"),
-                        parser.isSet("to"));
+    if (parser.isSet("simulate")) return Simulate(parser, rest.constFirst());
     if (parser.isSet("history"))
         return HistoryCommand(parser.value("to"), parser.isSet("to"), parser.isSet("json"));
     if (parser.isSet("export-palette"))

@@ -13,7 +13,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/TextFile.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +24,11 @@ namespace tintor {
 namespace {
 namespace fs = std::filesystem;
 
+// The program's own directory, read from the kernel: also before an application object exists.
 std::string ExeDir() {
-    return (QCoreApplication::applicationDirPath() + "/").toStdString();
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("./") : exe.parent_path().string() + "/";
 }
 
 // The directory whose System.tri the windows would use; nothing is created.
@@ -59,35 +61,64 @@ bool IsBuiltInNotation(std::string_view id) {
     return false;
 }
 
+// The history file as a command reads it: empty when there is none, or why it cannot be read.
+struct HistoryRead {
+    HistoryData data;
+    std::optional<QString> problem;
+};
+
+HistoryRead ReadHistoryFile() {
+    const std::string path = SettingsDir() + HistoryFileName;
+    HistoryRead read;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return read;
+    std::optional<std::string> bytes;
+    try {
+        bytes = LoadFileBytes(path, HistoryFileByteLimit);
+    } catch (const std::exception& error) {
+        read.problem = QString::fromUtf8(error.what());
+        return read;
+    }
+    const QString name = QString::fromStdString(path);
+    if (!bytes) {
+        read.problem = U("色の履歴ファイル ") + name + U(" が大き過ぎます");
+        return read;
+    }
+    HistoryReadResult result = ReadHistory(*bytes);
+    if (!result.data) {
+        read.problem = U("色の履歴ファイル ") + name + U(" の ") + QString::number(result.badLine) +
+                       U(" 行目が読めません");
+        return read;
+    }
+    read.data = std::move(*result.data);
+    return read;
+}
+
+const UserTemplate* FindTemplate(const HistoryData& data, const std::string& name) {
+    for (const UserTemplate& t : data.templates)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
 } // namespace
 
+std::optional<std::string> UserTemplatePattern(const QString& name) {
+    const HistoryRead read = ReadHistoryFile();
+    const UserTemplate* found = FindTemplate(read.data, name.toStdString());
+    if (!found) return std::nullopt;
+    return found->pattern;
+}
+
 int HistoryCommand(const QString& to, bool toGiven, bool json) {
-    const std::string path = SettingsDir() + HistoryFileName;
-    HistoryData data;
-    std::error_code ec;
-    if (fs::exists(path, ec)) {
-        std::optional<std::string> bytes;
-        try {
-            bytes = LoadFileBytes(path, HistoryFileByteLimit);
-        } catch (const std::exception& error) {
-            return Fail(ExitFailed, QString::fromUtf8(error.what()));
-        }
-        const HistoryReadResult read = bytes ? ReadHistory(*bytes) : HistoryReadResult{};
-        if (!read.data)
-            return Fail(ExitFailed, bytes ? U("色の履歴ファイル ") + QString::fromStdString(path) +
-                                                U(" の ") + QString::number(read.badLine) +
-                                                U(" 行目が読めません")
-                                          : U("色の履歴ファイル ") + QString::fromStdString(path) +
-                                                U(" が大き過ぎます"));
-        data = std::move(*read.data);
-    }
+    HistoryRead read = ReadHistoryFile();
+    if (read.problem) return Fail(ExitFailed, *read.problem);
+    const HistoryData data = std::move(read.data);
 
     // How each colour is written: a built-in notation, then a user template by its name.
     const std::string wanted = to.toStdString();
     const UserTemplate* userTemplate = nullptr;
     if (toGiven && !IsBuiltInNotation(wanted)) {
-        for (const UserTemplate& t : data.templates)
-            if (t.name == wanted) userTemplate = &t;
+        userTemplate = FindTemplate(data, wanted);
         if (!userTemplate)
             return Fail(ExitBadInput, U("--to の形式がありません: ") + to +
                                           U("\n詳しくは tintor --help を参照して下さい"));

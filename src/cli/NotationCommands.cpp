@@ -91,8 +91,7 @@ int PrintJson(const ConvertRequest& request, TColor color, bool mapped) {
 
 std::optional<QString> CheckConvertRequest(const ConvertRequest& request) {
     if (request.to && request.format) return U("--to と --format は一緒に指定できません");
-    if (request.to && !NotationId(*request.to))
-        return U("--to には次のどれかを指定して下さい: ") + IdList();
+    if (request.to && !NotationId(*request.to)) return U(UnknownNotationText) + IdList();
     return std::nullopt;
 }
 

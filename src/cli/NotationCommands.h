@@ -15,6 +15,11 @@ struct ConvertRequest {
     bool json = false;
 };
 
+// The start of the message for a --to that is neither a notation nor a template; the notation
+// names follow it.
+inline constexpr const char* UnknownNotationText =
+    "--to には次の形式のどれか、または自分の表記の名前を指定して下さい: ";
+
 // The notation id a --to name means (any case), or nothing.
 std::optional<std::string_view> NotationId(const QString& name);
 // Every notation id, comma-separated, for messages.

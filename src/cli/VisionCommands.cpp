@@ -7,6 +7,7 @@
 #include "colour/Apca.h"
 #include "colour/Contrast.h"
 #include "colour/Notation.h"
+#include "colour/NotationTemplate.h"
 #include "platform/Utf8.h"
 #include "settings/SettingsEntries.h"
 
@@ -100,8 +101,15 @@ std::optional<Deficiency> DeficiencyByName(const QString& name) {
     return std::nullopt;
 }
 
-int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation) {
+int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation,
+                    const std::optional<std::string>& pattern) {
     const TColor seen = SimulateDeficiency(color, kind);
+    if (pattern) {
+        const TemplateResult result = ExpandTemplate(*pattern, seen);
+        if (!result.ok) return Fail(ExitBadInput, U(result.error));
+        Out(QString::fromStdString(result.text));
+        return ExitOk;
+    }
     if (notation) {
         const std::optional<std::string> text = FormatNotation(*notation, seen);
         if (!text) return Fail(ExitBadInput, U("この色はその形式では書けません"));

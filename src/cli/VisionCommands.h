@@ -18,6 +18,7 @@ std::optional<Deficiency> DeficiencyByName(const QString& name);
 
 // Prints the simulated colour in the display format (1..5); 0 means the format stored in the
 // user's settings, HTML when that cannot be read.
-int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation);
+int SimulateCommand(Deficiency kind, TColor color, std::optional<std::string_view> notation,
+                    const std::optional<std::string>& pattern = std::nullopt);
 
 } // namespace tintor

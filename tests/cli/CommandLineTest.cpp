@@ -687,6 +687,28 @@ TEST_F(HistoryCommandTest, PrintsNewestFirstInTheStoredFormatOrTheAskedOne) {
     EXPECT_FALSE(fs::exists(HistoryFile().string() + ".bak"));
 }
 
+// A user template is offered wherever a notation is: --to takes its name.
+TEST_F(HistoryCommandTest, ATemplatesNameWorksAsANotationForConvertAndSimulate) {
+    WriteHistory(body);
+    Result r = Run({"--convert", "#FF8000", "--to", "swift"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Color(255, 128, 0)\n");
+    r = Run({"--simulate", "achroma", "white", "--to=swift"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Color(255, 255, 255)\n");
+    // A notation's own name comes first; a name that is neither is refused before any colour.
+    r = Run({"--convert", "#FF8000", "--to", "RGB"});
+    EXPECT_EQ(r.out, "255,128,000\n");
+    for (const std::vector<std::string>& call :
+         {std::vector<std::string>{"--convert", "not a colour", "--to", "kotlin"},
+          {"--simulate", "protan", "red", "--to", "kotlin"}}) {
+        r = Run(call);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind("tintor: --to には次の形式のどれか、または自分の表記の名前", 0), 0u)
+            << r.err;
+    }
+}
+
 TEST_F(HistoryCommandTest, JsonListsCodeTextAndTime) {
     WriteHistory(body);
     const Result r = Run({"--history", "--json", "--to", "html"});
