@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -57,6 +59,22 @@ QString NearestNameText(TColor color) {
 
 // The history as the list shows it: each row's code in the ticked display format and its
 // nearest colour name, filtered by a text found in either (case ignored).
+// A page that scrolls up and down when the window is lower than the page; its size hint is the
+// whole page (a plain scroll area caps it at a few dozen lines).
+class PageScrollArea : public QScrollArea {
+public:
+    explicit PageScrollArea(QWidget* page) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(page);
+        setMinimumWidth(page->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width());
+    }
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
+
 class HistoryFilter : public QSortFilterProxyModel {
 public:
     enum Role { CodeRole = Qt::UserRole + 100, NameRole, TimeRole };
@@ -195,7 +213,8 @@ void HistoryWindow::CreateControls() {
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(900, 560);
+    // The designed size or what the pages need, within the screen the window opens on.
+    resize(sizeHint().expandedTo(QSize(900, 560)).boundedTo(screen()->availableGeometry().size()));
 }
 
 QWidget* HistoryWindow::CreateHistoryPane() {
@@ -294,8 +313,11 @@ QWidget* HistoryWindow::CreateVisibilityPages() {
     visibilityTabs_ = new QTabWidget;
     visibilityTabs_->setObjectName(QStringLiteral("VisibilityTabs"));
     visibilityTabs_->setDocumentMode(true);
-    visibilityTabs_->addTab(visibility_, QStringLiteral("文字色と背景色(&A)"));
-    visibilityTabs_->addTab(pageGroup_, QStringLiteral("テストページのグループ(&W)"));
+    // Both pages are taller than a small or scaled screen may be: they scroll up and down
+    // there, never sideways, and ask for their whole size where there is room.
+    const auto scrolled = [](QWidget* page) { return new PageScrollArea(page); };
+    visibilityTabs_->addTab(scrolled(visibility_), QStringLiteral("文字色と背景色(&A)"));
+    visibilityTabs_->addTab(scrolled(pageGroup_), QStringLiteral("テストページのグループ(&W)"));
     return visibilityTabs_;
 }
 
@@ -318,13 +340,13 @@ void HistoryWindow::UseInPair(TColor color, bool asText) {
     else
         visibility_->SetBackgroundColor(color);
     tabs_->setCurrentWidget(visibilityTabs_);
-    visibilityTabs_->setCurrentWidget(visibility_);
+    visibilityTabs_->setCurrentIndex(0);
 }
 
 void HistoryWindow::ShowPageGroup(int group) {
     pageGroup_->SetGroup(group);
     tabs_->setCurrentWidget(visibilityTabs_);
-    visibilityTabs_->setCurrentWidget(pageGroup_);
+    visibilityTabs_->setCurrentIndex(1);
 }
 
 QWidget* HistoryWindow::CreateNotationPage() {

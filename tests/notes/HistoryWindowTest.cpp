@@ -230,7 +230,7 @@ TEST_F(HistoryWindowTest, AHistoryRowBecomesThePairsTextOrBackgroundFromItsMenu)
     menu->findChild<QAction*>("mnuHistoryPairBackground")->trigger();
     EXPECT_EQ(window->Visibility()->BackgroundColor(), 0x00800000);
     EXPECT_EQ(window->Tabs()->currentWidget(), Find<QTabWidget>("VisibilityTabs"));
-    EXPECT_EQ(Find<QTabWidget>("VisibilityTabs")->currentWidget(), window->Visibility());
+    EXPECT_TRUE(window->Visibility()->isVisible());
     std::unique_ptr<QMenu> orange(window->BuildRowMenu(0));
     orange->findChild<QAction*>("mnuHistoryPairText")->trigger();
     EXPECT_EQ(window->Visibility()->TextColor(), 0x0000A5FF);
@@ -282,7 +282,7 @@ TEST_F(HistoryWindowTest, TheGroupViewStartsOnThePageGroupAndFollowsTheSlots) {
     window->ShowPageGroup(3);
     EXPECT_EQ(view->Group(), 3);
     EXPECT_EQ(window->Tabs()->currentWidget(), Find<QTabWidget>("VisibilityTabs"));
-    EXPECT_EQ(Find<QTabWidget>("VisibilityTabs")->currentWidget(), view);
+    EXPECT_TRUE(view->isVisible());
 
     // One severity for the pair and the group.
     window->Visibility()->SetSeverityPercent(40);
