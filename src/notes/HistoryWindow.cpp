@@ -59,16 +59,15 @@ QString NearestNameText(TColor color) {
 
 // The history as the list shows it: each row's code in the ticked display format and its
 // nearest colour name, filtered by a text found in either (case ignored).
-// A page that scrolls up and down when the window is lower than the page; its size hint is the
-// whole page (a plain scroll area caps it at a few dozen lines).
+// A page that scrolls when the window is smaller than the page; its size hint is the whole page
+// (a plain scroll area caps it at a few dozen lines), so the window opens at the page's size
+// where the screen has room for it.
 class PageScrollArea : public QScrollArea {
 public:
     explicit PageScrollArea(QWidget* page) {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidget(page);
-        setMinimumWidth(page->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width());
     }
     QSize sizeHint() const override {
         return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
@@ -313,8 +312,7 @@ QWidget* HistoryWindow::CreateVisibilityPages() {
     visibilityTabs_ = new QTabWidget;
     visibilityTabs_->setObjectName(QStringLiteral("VisibilityTabs"));
     visibilityTabs_->setDocumentMode(true);
-    // Both pages are taller than a small or scaled screen may be: they scroll up and down
-    // there, never sideways, and ask for their whole size where there is room.
+    // Both pages are larger than a small or scaled screen may be: they scroll there.
     const auto scrolled = [](QWidget* page) { return new PageScrollArea(page); };
     visibilityTabs_->addTab(scrolled(visibility_), QStringLiteral("文字色と背景色(&A)"));
     visibilityTabs_->addTab(scrolled(pageGroup_), QStringLiteral("テストページのグループ(&W)"));

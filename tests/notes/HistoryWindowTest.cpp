@@ -17,6 +17,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,21 @@ TEST_F(HistoryWindowTest, ANewColourKeepsTheSelectedRowAndItsColourShown) {
     model->Add(0x00800000); // the selected colour itself comes back to the front
     EXPECT_EQ(List()->currentIndex().row(), 0);
     EXPECT_EQ(window->ShownColor(), 0x00800000);
+}
+
+// A screen smaller than the visibility pages (a laptop, a scaled desktop; the test screen is
+// 800 x 600): the window opens within it, and the pages scroll.
+TEST_F(HistoryWindowTest, OpensWithinTheScreenAndItsTallPagesScroll) {
+    Start();
+    const QSize screen = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
+    for (QWidget* page : {static_cast<QWidget*>(window->Visibility()),
+                          static_cast<QWidget*>(window->PageGroup())}) {
+        auto* area = qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->widgetResizable());
+    }
 }
 
 TEST_F(HistoryWindowTest, EnterOrADoubleClickSetsTheRowsColourIntoTheMainWindow) {
