@@ -1,5 +1,5 @@
 // FontFit.tri: a first line naming the format, then one line per fitted size,
-// "key<TAB>pixel size<TAB>font identity", written whole and atomically.
+// "key<TAB>pixel size<TAB>font identity<TAB>text<TAB>text...", written whole and atomically.
 #include "platform/FittedSizes.h"
 
 #include "settings/TextFile.h"
@@ -16,7 +16,7 @@ namespace tintor {
 
 namespace {
 
-constexpr std::string_view FormatLine = "TINTOR fitted font sizes 1";
+constexpr std::string_view FormatLine = "TINTOR fitted font sizes 2";
 // A few controls fit their fonts; a file far larger than they need is damage and is not read.
 constexpr std::size_t MaxBytes = 64 * 1024;
 constexpr std::size_t MaxEntries = 64;
@@ -34,19 +34,26 @@ Store& TheStore() {
     return store;
 }
 
-// A line's parts, or nothing when it is not "key<TAB>size<TAB>identity" with a size of 1 to 999.
+// A line's parts, or nothing when it is not "key<TAB>size<TAB>identity<TAB>texts" with a size
+// of 1 to 999 and at least one text.
 std::optional<std::pair<std::string, FittedSize>> ReadLine(std::string_view line) {
-    const std::size_t first = line.find('\t');
-    if (first == std::string_view::npos || first == 0) return std::nullopt;
-    const std::size_t second = line.find('\t', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
-    const std::string_view number = line.substr(first + 1, second - first - 1);
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    if (fields.size() < 4 || fields[0].empty()) return std::nullopt;
+    const std::string_view number = fields[1];
     int size = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
     if (error != std::errc() || end != number.data() + number.size() || size < 1 || size > 999)
         return std::nullopt;
-    return std::pair{std::string(line.substr(0, first)),
-                     FittedSize{size, std::string(line.substr(second + 1))}};
+    FittedSize fitted{size, std::string(fields[2]), {}};
+    for (std::size_t i = 3; i < fields.size(); ++i)
+        fitted.texts.emplace_back(fields[i]);
+    return std::pair{std::string(fields[0]), std::move(fitted)};
 }
 
 void Load(Store& store) {
@@ -111,8 +118,10 @@ void RememberSize(const std::string& key, const FittedSize& size) {
     if (!store.loaded) Load(store);
     if (store.sizes.size() >= MaxEntries && !store.sizes.contains(OneField(key)))
         store.sizes.erase(store.sizes.begin());
-    store.sizes.insert_or_assign(OneField(key),
-                                 FittedSize{size.pixelSize, OneField(size.fontIdentity)});
+    FittedSize kept{size.pixelSize, OneField(size.fontIdentity), {}};
+    for (const std::string& text : size.texts)
+        kept.texts.push_back(OneField(text));
+    store.sizes.insert_or_assign(OneField(key), std::move(kept));
     store.changed = true;
     if (store.saveQueued || QCoreApplication::instance() == nullptr) return;
     store.saveQueued = true;
@@ -124,8 +133,12 @@ bool SaveFittedSizes() {
     store.saveQueued = false;
     if (store.path.empty() || !store.changed) return true;
     std::vector<std::string> lines{std::string(FormatLine)};
-    for (const auto& [key, size] : store.sizes)
-        lines.push_back(key + '\t' + std::to_string(size.pixelSize) + '\t' + size.fontIdentity);
+    for (const auto& [key, size] : store.sizes) {
+        std::string line = key + '\t' + std::to_string(size.pixelSize) + '\t' + size.fontIdentity;
+        for (const std::string& text : size.texts)
+            line += '\t' + text;
+        lines.push_back(std::move(line));
+    }
     try {
         SaveTextLines(store.path, lines);
     } catch (const std::exception&) {

@@ -6,14 +6,18 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tintor {
 
-// A size measured for one control: the pixel size, and what identifies the font it was
-// measured in (family, style, the font file's revision and the texts' widths at that size).
+// A size measured for one control: the pixel size, what identifies the font it was measured in
+// (family, style, the font file's revision and the texts' widths at that size), and the texts
+// it was measured with (UTF-8), so a later start measures only those to see that the font is
+// the same instead of choosing them again.
 struct FittedSize {
     int pixelSize = 0;
     std::string fontIdentity;
+    std::vector<std::string> texts;
 };
 
 // The file the sizes are kept in; an empty path (the default) keeps nothing across starts.

@@ -172,14 +172,24 @@ std::string ListName(const QStringList& texts) {
 QFont FittedFont(const QFont& designed, qreal width, std::string_view textsName,
                  const TextsForFont& textsFor, int minimum) {
     const std::string key = FitKey(designed, width, textsName, minimum);
+    // A kept size is taken when the texts it was measured with still measure the same in the
+    // same font; they are not chosen again, which would measure every candidate character.
     if (const std::optional<FittedSize> kept = RememberedSize(key);
-        kept && kept->pixelSize >= minimum && kept->pixelSize <= designed.pixelSize()) {
+        kept && kept->pixelSize >= minimum && kept->pixelSize <= designed.pixelSize() &&
+        !kept->texts.empty()) {
         QFont font = designed;
         font.setPixelSize(kept->pixelSize);
-        if (FontIdentity(font, textsFor(font)) == kept->fontIdentity) return font;
+        QStringList texts;
+        for (const std::string& text : kept->texts)
+            texts << QString::fromStdString(text);
+        if (FontIdentity(font, texts) == kept->fontIdentity) return font;
     }
     const QFont font = MeasuredFit(designed, width, textsFor, minimum);
-    RememberSize(key, FittedSize{font.pixelSize(), FontIdentity(font, textsFor(font))});
+    const QStringList texts = textsFor(font);
+    FittedSize fitted{font.pixelSize(), FontIdentity(font, texts), {}};
+    for (const QString& text : texts)
+        fitted.texts.push_back(text.toStdString());
+    RememberSize(key, fitted);
     return font;
 }
 

@@ -46,26 +46,44 @@ TEST_F(FittedSizes, AKeptSizeIsTakenAgainWithoutMeasuringEverySize) {
     EXPECT_GT(measures, 2);
     Restart();
     EXPECT_EQ(Fit().pixelSize(), measured);
-    EXPECT_EQ(measures, 1); // the texts at the kept size, to see that the font is the same
+    // The kept texts are measured again to see that the font is the same; they are not chosen.
+    EXPECT_EQ(measures, 0);
     const std::string file = test::ReadFileBytes(path);
-    EXPECT_EQ(file.rfind("TINTOR fitted font sizes 1\r\n", 0), 0u) << file;
+    EXPECT_EQ(file.rfind("TINTOR fitted font sizes 2\r\n", 0), 0u) << file;
+    EXPECT_NE(file.find("\tWWWWWW\r\n"), std::string::npos) << file;
 }
 
 TEST_F(FittedSizes, AChangedFontOrADamagedFileIsMeasuredAgainAndRewritten) {
     const int measured = Fit().pixelSize();
     Restart();
-    std::string kept = test::ReadFileBytes(path);
+    const std::string kept = test::ReadFileBytes(path);
+    // The kept line's fields: key, size, identity, texts.
+    const std::size_t line = kept.find("wide|");
+    const std::size_t sizeAt = kept.find('\t', line) + 1;
+    const std::size_t identityAt = kept.find('\t', sizeAt) + 1;
+    const std::size_t textsAt = kept.find('\t', identityAt) + 1;
+    const std::string key = kept.substr(line, sizeAt - line);
+    const std::string texts = kept.substr(textsAt);
+    const std::string size = kept.substr(sizeAt, identityAt - sizeAt);
+    const std::string header = kept.substr(0, line);
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {
         // The same key, measured in another font: the size must not be taken.
-        {"other font", kept.substr(0, kept.rfind('\t') + 1) + "OtherFont/Regular/0\r\n"},
-        // A size that is no number, binary damage, another format, nothing.
-        {"size not a number", kept.substr(0, kept.find('\t', kept.find("wide|")) + 1) + "x\t" +
-                                  kept.substr(kept.rfind('\t') + 1)},
+        {"other font", header + key + size + "OtherFont/Regular/0\t" + texts},
+        // The texts' widths at the size differ (another hinting, say).
+        {"other widths",
+         header + key + size + kept.substr(identityAt, textsAt - identityAt - 1) + "1\t" + texts},
+        // Other texts than were measured: their widths are not the kept ones.
+        {"other texts",
+         header + key + size + kept.substr(identityAt, textsAt - identityAt) + "ii\r\n"},
+        // A size that is no number, no texts, binary damage, another format, nothing.
+        {"size not a number", header + key + "x\t" + kept.substr(identityAt)},
+        {"no texts",
+         header + key + size + kept.substr(identityAt, textsAt - identityAt - 1) + "\r\n"},
         {"binary", std::string("\0\xff\t\t\n\x01", 6)},
-        {"other format", "TINTOR fitted font sizes 9\r\n" + kept.substr(kept.find("wide|"))},
+        {"other format", "TINTOR fitted font sizes 1\r\n" + kept.substr(line)},
         {"empty", ""},
     };
     for (const auto& c : cases) {
