@@ -4,6 +4,7 @@
 #include "cli/WindowModule.h"
 
 #include "cli/CommandLine.h"
+#include "cli/FontWarmUp.h"
 #include "cli/Output.h"
 #include "platform/Utf8.h"
 
@@ -59,8 +60,12 @@ void* WindowModuleEntry(const char* name) {
 }
 
 int RunWindowModule(int argc, char** argv) {
+    // Fontconfig's loading runs beside loading the module and the window's first steps.
+    StartFontConfigLoading();
     const auto run = reinterpret_cast<WindowMainFunction>(WindowModuleEntry(WindowMainEntry));
-    return run ? run(argc, argv) : ExitFailed;
+    const int status = run ? run(argc, argv, &WaitForFontConfig) : ExitFailed;
+    WaitForFontConfig();
+    return status;
 }
 
 } // namespace tintor

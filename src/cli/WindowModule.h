@@ -9,7 +9,8 @@ namespace tintor {
 inline constexpr char WindowModuleFile[] = "libtintor-window.so";
 inline constexpr char WindowMainEntry[] = "tintor_window_main";
 inline constexpr char PickMainEntry[] = "tintor_pick_main";
-using WindowMainFunction = int (*)(int argc, char** argv); // the main window
+// The main window; it calls fontsLoaded (when given) before it asks for its first font.
+using WindowMainFunction = int (*)(int argc, char** argv, void (*fontsLoaded)());
 // tintor --pick; notation: a notation id or empty, pattern: a template or empty.
 using PickMainFunction = int (*)(int* argc, char** argv, const char* notation, const char* pattern);
 

@@ -7,8 +7,9 @@
 
 extern "C" {
 
-__attribute__((visibility("default"))) int tintor_window_main(int argc, char** argv) {
-    return tintor::RunWindows(argc, argv);
+__attribute__((visibility("default"))) int tintor_window_main(int argc, char** argv,
+                                                              void (*fontsLoaded)()) {
+    return tintor::RunWindows(argc, argv, fontsLoaded);
 }
 
 __attribute__((visibility("default"))) int

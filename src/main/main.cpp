@@ -44,7 +44,7 @@ std::unique_ptr<tintor::GlobalShortcutPortal> StartGlobalShortcut(tintor::TMainF
 
 } // namespace
 
-int tintor::RunWindows(int argc, char** argv) {
+int tintor::RunWindows(int argc, char** argv, void (*fontsLoaded)()) {
     tintor::PreferX11OnWayland();
     // Without a display Qt would abort with its own text: say in one line what is missing.
     tintor::DisplayFailureGuard displayGuard(argc, argv);
@@ -70,6 +70,8 @@ int tintor::RunWindows(int argc, char** argv) {
         return 1;
     }
 
+    // The font configuration, loaded beside the steps above, is needed from here on.
+    if (fontsLoaded) fontsLoaded();
     // Font sizes fitted at an earlier start are taken again instead of measured.
     tintor::SetFittedSizesFile(tintor::FittedSizesPathFor(platform.SettingsPath()));
     tintor::SharedState state(platform);
