@@ -132,14 +132,17 @@ Palette ParseGimpPalette(std::string_view bytes, std::string_view source) {
     if (bytes.find('\0') != std::string_view::npos)
         throw PaletteError(NotPaletteMessageFor(source));
 
-    const std::vector<std::string> lines = SplitTextLines(bytes);
-    if (lines.empty() || Trim(lines[0], Blanks) != "GIMP Palette")
-        throw PaletteError(NotPaletteMessageFor(source));
-
+    // Each line is read where it stands: a large palette is not copied line by line first.
     Palette palette;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = Trim(lines[i], Blanks);
-        if (line.empty() || line.front() == '#') continue;
+    std::size_t number = 0;
+    ForEachTextLine(bytes, [&](std::string_view whole) {
+        ++number;
+        const std::string_view line = Trim(whole, Blanks);
+        if (number == 1) {
+            if (line != "GIMP Palette") throw PaletteError(NotPaletteMessageFor(source));
+            return;
+        }
+        if (line.empty() || line.front() == '#') return;
         if (StartsWith(line, "Name:")) {
             palette.name = std::string(Trim(line.substr(5), Blanks));
         } else if (StartsWith(line, "Columns:")) {
@@ -151,9 +154,10 @@ Palette ParseGimpPalette(std::string_view bytes, std::string_view source) {
             if (error == std::errc() && end == value.data() + value.size() && columns >= 0)
                 palette.columns = columns;
         } else {
-            palette.colors.push_back(ReadColorLine(line, i + 1, source));
+            palette.colors.push_back(ReadColorLine(line, number, source));
         }
-    }
+    });
+    if (number == 0) throw PaletteError(NotPaletteMessageFor(source));
     return palette;
 }
 

@@ -13,6 +13,23 @@ namespace tintor {
 // an empty text has no lines.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
+// Calls visit(line) for each line SplitTextLines gives for bytes, in order, as views into bytes:
+// for readers that take a line at a time and need no copy of the text.
+template <class Visit> void ForEachTextLine(std::string_view bytes, Visit&& visit) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t stop = bytes.find_first_of("\r\n", pos);
+        if (stop == std::string_view::npos) {
+            visit(bytes.substr(pos));
+            return;
+        }
+        visit(bytes.substr(pos, stop - pos));
+        pos = stop + 1;
+        if (bytes[stop] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+}
+
 // Joins lines, each followed by CR LF.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 

@@ -45,6 +45,13 @@ TEST_P(SplitTextLinesTest, SplitsTextCutAnywhere) {
     EXPECT_EQ(bytewise.Finish(), GetParam().lines) << "byte by byte";
 }
 
+// The line views a reader takes one at a time are the lines of the split.
+TEST_P(SplitTextLinesTest, VisitsTheSameLinesAsViews) {
+    Lines visited;
+    ForEachTextLine(GetParam().bytes, [&](std::string_view line) { visited.emplace_back(line); });
+    EXPECT_EQ(visited, GetParam().lines);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitTextLinesTest,
     ::testing::Values(SplitCase{""sv, {}}, SplitCase{"a"sv, {"a"}}, SplitCase{"a\r\n"sv, {"a"}},
